@@ -25,14 +25,17 @@ QWidget* wiersz_nrs(QLineEdit& nrs, QLineEdit& nip) {
                        "Porównaj go z numerem otrzymanym z ZUS."));
     poziom->addWidget(&nrs);
     poziom->addWidget(podpowiedz);
-    pion->addWidget(oznaczaj_numer(nrs, [&nip](const std::string& tekst) {
+    QLabel* znak = oznaczaj_numer(nrs, [&nip](const std::string& tekst) {
         return sprawdz_nrs(tekst, nip.text().trimmed().toStdString());
-    }));
+    });
+    pion->addWidget(znak);
 
     // The suggestion never replaces a number the user typed.
     auto propozycja = [&nip] { return propozycja_nrs(nip.text().trimmed().toStdString()); };
-    auto odswiez = [&nrs, podpowiedz, propozycja] {
+    // An empty mark takes no line under the edit.
+    auto odswiez = [&nrs, podpowiedz, propozycja, znak] {
         podpowiedz->setEnabled(nrs.text().trimmed().isEmpty() && !propozycja().empty());
+        znak->setVisible(!znak->text().isEmpty());
     };
     QObject::connect(podpowiedz, &QPushButton::clicked, &nrs, [&nrs, propozycja] {
         if (nrs.text().trimmed().isEmpty()) nrs.setText(QString::fromStdString(propozycja()));

@@ -119,7 +119,7 @@ void Tformularz_zus_frm::zbuduj() {
     auto* n = new QFormLayout(nrs_grupa_);
     n->addRow(etykieta("Nazwa"), etykieta(kOdbiorcaZus.data()));
     n->addRow(etykieta("Rachunek składkowy ZUS (NRS)"), wiersz_nrs(*nrs_edt, *Nip_edt));
-    n->addRow(QString(), brak_nrs_lbl);
+    n->addRow(brak_nrs_lbl);
     n->addRow(etykieta("Tytułem"), tytulem_edt);
 
     auto* odbiorca = new QGroupBox(QStringLiteral("Urząd Skarbowy"));

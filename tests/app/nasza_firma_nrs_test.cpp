@@ -53,9 +53,10 @@ TEST(NaszaFirmaNrs, SuggestedWhenEmptyMarkedWhileWrongAndStoredAsTyped) {
     test::type_text(QStringLiteral("44 6000 0002 0260 0152 6104 0829"));
     EXPECT_TRUE(oznaczony_jako_bledny(*nrs));
     EXPECT_FALSE(oznaczenie->text().isEmpty());
+    EXPECT_TRUE(oznaczenie->isVisible());
     nrs->setText(QStringLiteral("44 6000 0002 0260 0152 6104 0828"));
     EXPECT_FALSE(oznaczony_jako_bledny(*nrs));
-    EXPECT_TRUE(oznaczenie->text().isEmpty());
+    EXPECT_FALSE(oznaczenie->isVisible()) << "an empty mark takes no line";
     nip->setText(QStringLiteral("1234563218"));
     EXPECT_TRUE(oznaczony_jako_bledny(*nrs)) << "the NRS ends with another NIP now";
     nip->setText(QStringLiteral("526-104-08-28"));
