@@ -22,8 +22,10 @@ namespace zlx::cli {
 
 namespace {
 
-const char* nazwa_rodzaju(std::int32_t rodzaj) {
-    switch (rodzaj) {
+const char* nazwa_rodzaju(const TPrzelew& t) {
+    if (t.rodzaj_przelewu == kPrzelewZus && rodzaj_wykonania(t) == kPrzelewBankowy)
+        return "ZUS na NRS (blankiet bankowy)";
+    switch (t.rodzaj_przelewu) {
         case kPrzelewBankowy:
             return "bankowy";
         case kPrzelewZus:
@@ -86,9 +88,9 @@ int run_print(const Args& args) {
         wylicz_pola_druku(t);
         // A ZUS order to the NRS prints on the bank blank, so it goes with the bank orders.
         if (!lista.empty() && rodzaj_wykonania(t) != rodzaj_wykonania(lista.front())) {
-            std::cerr << "Przelewy są różnych rodzajów (" << nazwa_rodzaju(rodzaj_wykonania(lista.front()))
-                      << " nr " << lista.front().nr_id << ", " << nazwa_rodzaju(rodzaj_wykonania(t)) << " nr "
-                      << n << "); w jednym wydruku można drukować przelewy jednego rodzaju.\n";
+            std::cerr << "Przelewy są różnych rodzajów (" << nazwa_rodzaju(lista.front()) << " nr "
+                      << lista.front().nr_id << ", " << nazwa_rodzaju(t) << " nr " << n
+                      << "); w jednym wydruku można drukować przelewy jednego rodzaju.\n";
             return 1;
         }
         if (t.rodzaj_przelewu != kPrzelewBankowy && t.rodzaj_przelewu != kPrzelewZus &&
