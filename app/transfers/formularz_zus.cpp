@@ -102,8 +102,9 @@ void Tformularz_zus_frm::zbuduj() {
     brak_nrs_lbl->setObjectName(QStringLiteral("brak_nrs_lbl"));
     brak_nrs_lbl->setWordWrap(true);
     brak_nrs_lbl->setStyleSheet(QStringLiteral("color: #c00000;"));
-    connect(nrs_edt, &QLineEdit::textChanged, brak_nrs_lbl,
-            [this](const QString& t) { brak_nrs_lbl->setVisible(t.trimmed().isEmpty()); });
+    connect(nrs_edt, &QLineEdit::textChanged, brak_nrs_lbl, [this](const QString& t) {
+        brak_nrs_lbl->setVisible(t.trimmed().isEmpty() && !brak_nrs_lbl->text().isEmpty());
+    });
     w.kwota_edt->setAutoFillBackground(true);
     QPalette paleta = w.kwota_edt->palette();
     paleta.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
@@ -170,6 +171,8 @@ void Tformularz_zus_frm::zbuduj() {
     g->addWidget(etykieta("Uwagi"), 11, 0);
     g->addWidget(w.uwagi_tekst, 11, 1, 1, 4);
     g->setColumnStretch(3, 1);
+    // The fund account row and the payer's rows 07 to 12 (labels, edits, the declaration pair) belong to
+    // the older way only.
     stary_sposob_ = {o->itemAtPosition(0, 0)->widget(), konta_zus_cmb};
     for (int wiersz = 5; wiersz <= 10; ++wiersz) {
         QLayoutItem* pole = g->itemAtPosition(wiersz, 1);
@@ -315,12 +318,9 @@ void Tformularz_zus_frm::dsp_id_uzup() {
 
 void Tformularz_zus_frm::save_data() {
     const PolaZus z = czytaj_pola_zus();
-    if (z.na_nrs) {
-        zbierz_przelew_zus(czytaj_pola(), z, {}, {}, przelew_);
-        return;
-    }
-    zbierz_przelew_zus(czytaj_pola(), z, konto_zus_pozycji(ds_, z.konto),
-                       konta_zus_cmb->currentText().toStdString(), przelew_);
+    // An order to the NRS uses no fund account.
+    const std::string konto = z.na_nrs ? std::string() : konto_zus_pozycji(ds_, z.konto);
+    zbierz_przelew_zus(czytaj_pola(), z, konto, konta_zus_cmb->currentText().toStdString(), przelew_);
 }
 
 bool Tformularz_zus_frm::zapisz(RodzajZapisu rodzaj) {
