@@ -15,6 +15,7 @@
 
 #include <tuple>
 
+#include "app/core/pole_nrs.h"
 #include "app/core/pole_ograniczone.h"
 #include "app/core/screen.h"
 #include "registers/firma_my_store.h"
@@ -61,6 +62,7 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
       regon_(edit("firma_regon_edt", 15)),
       pesel_(edit("firma_pesel_edt", 0)),
       nip_(edit("firma_nip_edt", 13)),
+      nrs_(edit("firma_nrs_edt", 50)),
       platnik_vat_(new QCheckBox(QStringLiteral("Płatnik Vat"))),
       nazwabank1_(edit("firma_nazwabank1_edt", 50)),
       konto1_(edit("firma_konto1_edt", 50)),
@@ -99,6 +101,7 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
     idf->addRow(QStringLiteral("Regon"), regon_);
     idf->addRow(QStringLiteral("Pesel"), pesel_);
     idf->addRow(QStringLiteral("Nip"), nip_);
+    idf->addRow(QStringLiteral("Rachunek składkowy ZUS (NRS)"), wiersz_nrs(*nrs_, *nip_));
     idf->addRow(QString(), platnik_vat_);
     platnik_vat_->hide();
     pl->addWidget(identyfikacyjne);
@@ -163,6 +166,7 @@ void Tnasza_firma_frm::dsp_data() {
     regon_->setText(q(firma_.Regon));
     pesel_->setText(q(firma_.pesel));
     nip_->setText(q(firma_.nip));
+    nrs_->setText(q(firma_.nrs));
     platnik_vat_->setChecked(firma_.PlatnikVAT == 1);
     nazwabank1_->setText(q(firma_.W_banku1));
     konto1_->setText(q(firma_.Rachunek1));
@@ -188,6 +192,7 @@ void Tnasza_firma_frm::save_data(TPrzKth& firma) const {
     firma.Regon = s(regon_);
     firma.pesel = s(pesel_);
     firma.nip = s(nip_);
+    firma.nrs = s(nrs_);
     firma.PlatnikVAT = platnik_vat_->isChecked() ? 1 : 0;
     firma.W_banku1 = s(nazwabank1_);
     firma.Rachunek1 = s(konto1_);

@@ -47,6 +47,7 @@ class Tnasza_firma_frm : public QDialog {
     QLineEdit* regon_;
     QLineEdit* pesel_;
     QLineEdit* nip_;
+    QLineEdit* nrs_;
     QCheckBox* platnik_vat_;
     QLineEdit* nazwabank1_;
     QLineEdit* konto1_;

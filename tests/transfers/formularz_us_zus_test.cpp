@@ -187,7 +187,8 @@ TEST(FormularzZus, SaveFixesThePayeeTrimsTextsAndLeavesTheKeys) {
     pola.wystawiajacy.nazwacd = "ul. Długa 5 00-950 Warszawa";
     pola.wystawiajacy.rachunek = "61109010140000071219812874";
     pola.zatwierdz = false;
-    PolaZus z{2, "61", "10901014", " 5261040828 ", 1, " 012100784 ", 7, " 01 ", " 02 ", " 2026 ", " D/1 "};
+    PolaZus z{2,     "61", "10901014", " 5261040828 ", 1, " 012100784 ", 7, " 01 ", " 02 ", " 2026 ", " D/1 ",
+              false, "",   ""};
 
     zbierz_przelew_zus(pola, z, "83101010230000261395100000", "Fundusz Pracy", p);
     EXPECT_EQ(p.rodzaj_przelewu, kPrzelewZus);
@@ -211,6 +212,110 @@ TEST(FormularzZus, SaveFixesThePayeeTrimsTextsAndLeavesTheKeys) {
     EXPECT_EQ(p.zus_nrdecyzji, "D/1");
     EXPECT_EQ(p.zus_typwplaty, "B");
     EXPECT_EQ(p.zus_iduzup, "R");
+    EXPECT_EQ(p.zus_nrs, 0) << "an order of the older way stays one";
+}
+
+TEST(FormularzZus, ContributionTitleNamesThePreviousCalendarMonth) {
+    struct Case {
+        TDateTime data;
+        const char* tytul;
+    };
+    const Case cases[] = {
+        {dzien(2026, 12, 13), "Składki ZUS 11/2026"},
+        {dzien(2026, 1, 2), "Składki ZUS 12/2025"},  // January pays December of the year before
+        {dzien(2026, 3, 31), "Składki ZUS 02/2026"},
+        {dzien(2024, 3, 1), "Składki ZUS 02/2024"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tytul_skladek_zus(c.data), c.tytul) << c.data.to_text();
+}
+
+TEST(FormularzZus, NrsComesFromTheCompanyOrTheUserIsToldItIsMissing) {
+    const std::string brak =
+        " nie ma zapisanego rachunku składkowego ZUS (NRS). Wpisz numer otrzymany z ZUS "
+        "lub uzupełnij go na karcie firmy.";
+    struct Case {
+        const char* nazwa;
+        const char* nrs;
+        NrsPlatnika wynik;
+    };
+    const Case cases[] = {
+        {"Nasza Firma", "44600000020260015261040828", {"44600000020260015261040828", ""}},
+        {"Nasza Firma", " 44 6000 0002 0260 0152 6104 0828 ", {"44 6000 0002 0260 0152 6104 0828", ""}},
+        // A wrong stored number is taken as it is: the screen marks it beside the field.
+        {"Nasza Firma", "11600000020260015261040828", {"11600000020260015261040828", ""}},
+        {"Nasza Firma", "", {"", "Firma „Nasza Firma”" + brak}},
+        {"Nasza Firma", "   ", {"", "Firma „Nasza Firma”" + brak}},
+        {"", "", {"", "Płatnik" + brak}},
+    };
+    for (const Case& c : cases) {
+        TPrzKth f = platnik();
+        f.nazwa = c.nazwa;
+        f.nrs = c.nrs;
+        EXPECT_EQ(nrs_platnika(f), c.wynik) << c.nrs;
+    }
+}
+
+TEST(FormularzZus, NrsOrderShowsItsAccountAndTitleAndStoresNoOlderBoxes) {
+    TPrzelew p = nowy_przelew();
+    p.zus_nrs = 1;
+    p.dost_konto = "44600000020260015261040828";
+    p.tytulem = "Składki ZUS 11/2026";
+    PolaZus z;
+    pokaz_przelew_zus(p, dzien(2026, 12, 13), z);
+    EXPECT_TRUE(z.na_nrs);
+    EXPECT_EQ(z.nrs, p.dost_konto);
+    EXPECT_EQ(z.tytulem, p.tytulem);
+
+    // What the hidden boxes still hold is not stored.
+    z = PolaZus{2,
+                "",
+                "",
+                " 5261040828 ",
+                1,
+                "012100784",
+                7,
+                "01",
+                "11",
+                "2026",
+                "D/1",
+                true,
+                " 44 6000 0002 0260 0152 6104 0828 ",
+                "Składki za listopad"};
+    PolaFormularza pola;
+    pola.wystawiajacy.nazwa = "Nasza Firma";
+    zbierz_przelew_zus(pola, z, "83101010230000261395100000", "83-FUS", p);
+    EXPECT_EQ(p.rodzaj_przelewu, kPrzelewZus);
+    EXPECT_EQ(p.zus_nrs, 1);
+    EXPECT_EQ(rodzaj_wykonania(p), kPrzelewBankowy);
+    EXPECT_EQ(p.dost_nazwa, "Zakład Ubezpieczeń Społecznych");
+    EXPECT_EQ(p.dost_konto, "44 6000 0002 0260 0152 6104 0828");
+    EXPECT_EQ(p.dost_konto_cyfry, "44600000020260015261040828");
+    EXPECT_EQ(p.tytulem, "Składki za listopad");
+    EXPECT_EQ(p.zus_nipplatnik, "5261040828");
+    EXPECT_EQ(p.zus_cel, 0);
+    for (const std::string& pole : {p.zus_iduzup, p.zus_numeriduzup, p.zus_typwplaty, p.zus_deklaracja1,
+                                    p.zus_deklaracja2, p.zus_nrdeklaracji, p.zus_nrdecyzji})
+        EXPECT_EQ(pole, "");
+}
+
+TEST(FormularzZus, OnlyAZusOrderToTheNrsIsHandledAsABankOrder) {
+    struct Case {
+        std::int32_t rodzaj, zus_nrs, wykonanie;
+    };
+    const Case cases[] = {
+        {kPrzelewZus, 1, kPrzelewBankowy},
+        {kPrzelewZus, 0, kPrzelewZus},
+        {kPrzelewZus, 2, kPrzelewZus},
+        {kPrzelewBankowy, 0, kPrzelewBankowy},
+        {kPrzelewPodatkowy, 1, kPrzelewPodatkowy},
+    };
+    for (const Case& c : cases) {
+        TPrzelew p = nowy_przelew();
+        p.rodzaj_przelewu = c.rodzaj;
+        p.zus_nrs = c.zus_nrs;
+        EXPECT_EQ(rodzaj_wykonania(p), c.wykonanie) << c.rodzaj << " " << c.zus_nrs;
+    }
 }
 
 }  // namespace
