@@ -462,6 +462,28 @@ TEST_F(Formularz, WizardGeneratesOneTransferPerChosenCounterparty) {
     EXPECT_EQ(w.get_przelew_data().dost_nazwa, "Trzeci");
 }
 
+TEST_F(Formularz, WizardAsksAboutAWrongTypedAccountBeforeGenerating) {
+    nasza_firma();
+    Tcreatorformularz_frm w(services);
+    w.set_przelew_data(nowy_przelew());
+    w.set_lista_kth({kontrahent("Pierwszy").ID1});
+    ASSERT_TRUE(test::show_offscreen(w));
+    EXPECT_FALSE(oznaczony_jako_bledny(*w.odbiorca_rachunek_edt)) << "\"<firma z listy>\" has no account";
+    w.wyst_rachunek_edt->setText(QStringLiteral("61109010140000071219812875"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*w.wyst_rachunek_edt));
+    w.tytulem_edt->setFocus();
+    dialogs.answers = {false};
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList{"Numer rachunku 61109010140000071219812875 ma błędne cyfry kontrolne. Zapisać mimo to?"});
+    EXPECT_EQ(wierszy(), 0);
+    dialogs.answers = {true};
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(dialogs.texts().back(), "Koniec");
+    EXPECT_EQ(wierszy(), 1);
+}
+
 TEST_F(Formularz, RegisterOpensTheWizardForTheTickedCounterparties) {
     nasza_firma();
     kontrahent("Pierwszy");
