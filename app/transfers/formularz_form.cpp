@@ -151,8 +151,9 @@ void Tformularz_frm::zbuduj() {
     kwota_edt->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), kwota_edt));
     kwota_edt->setText(q(kwota_do_edycji(Currency())));
-    connect(kwota_edt, &QLineEdit::editingFinished, this, [this] {
-        kwota_edt->setText(q(kwota_do_edycji(Currency::parse(s(kwota_edt)).value_or(Currency()))));
+    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
+    connect(kwota_edt, &QLineEdit::editingFinished, kwota_edt, [kwota = kwota_edt] {
+        kwota->setText(q(kwota_do_edycji(Currency::parse(s(kwota)).value_or(Currency()))));
     });
 
     data_edt = nowy_wybor_daty(this);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -164,6 +166,24 @@ TEST_F(Formularz, PrintHandsTheTypedTransferToThePrintDialogAndStoresNothing) {
     test::button(f, QStringLiteral("Drukuj [F8]"))->click();
     EXPECT_EQ(screens.opened.size(), 2u);
     EXPECT_EQ(wierszy(), 0);
+}
+
+TEST_F(Formularz, AmountIsTidiedWhenLeftAlsoWhenTheScreenGoesAway) {
+    auto f = std::make_unique<Tformularz_frm>(services);
+    f->set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(*f));
+    f->kwota_edt->setFocus();
+    f->kwota_edt->selectAll();
+    test::type_text(QStringLiteral("12,5"));
+    f->tytulem_edt->setFocus();
+    EXPECT_EQ(f->kwota_edt->text(), "12,50");
+    f->kwota_edt->setFocus();
+    test::type_text(QStringLiteral("3"));
+    QPointer<QLineEdit> kwota = f->kwota_edt;
+    // Destroying the screen takes the cursor out of the amount: that must not reach the gone screen
+    // (the sanitizer build stops on it).
+    f.reset();
+    EXPECT_TRUE(kwota.isNull());
 }
 
 TEST_F(Formularz, AFailedSaveKeepsTheScreenOpenWithWhatWasTyped) {
