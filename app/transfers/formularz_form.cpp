@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/dialogs.h"
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
 #include "app/printing/drukuj_form.h"
@@ -116,7 +117,7 @@ QGroupBox* Tformularz_frm::grupa_strony(const QString& tytul, bool odbiorca) {
     g->addWidget(new QLabel(QStringLiteral("Miejscowość")), 3, 2);
     g->addWidget(miasto, 3, 3, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rachunek")), 4, 0);
-    g->addWidget(rachunek, 4, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*rachunek, odbiorca ? nullptr : wplata_rbtn), 4, 1, 1, 4);
     kod->setMaximumWidth(90);
     g->setColumnStretch(3, 1);
     return grupa;
@@ -150,8 +151,9 @@ void Tformularz_frm::zbuduj() {
     kwota_edt->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), kwota_edt));
     kwota_edt->setText(q(kwota_do_edycji(Currency())));
-    connect(kwota_edt, &QLineEdit::editingFinished, this, [this] {
-        kwota_edt->setText(q(kwota_do_edycji(Currency::parse(s(kwota_edt)).value_or(Currency()))));
+    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
+    connect(kwota_edt, &QLineEdit::editingFinished, kwota_edt, [kwota = kwota_edt] {
+        kwota->setText(q(kwota_do_edycji(Currency::parse(s(kwota)).value_or(Currency()))));
     });
 
     data_edt = nowy_wybor_daty(this);
@@ -379,7 +381,13 @@ void Tformularz_frm::save_data() {
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, przelew_);
 }
 
+bool Tformularz_frm::rachunki_do_zapisu() {
+    return zapisac_mimo_blednych_rachunkow(services_.dialogs, this,
+                                           {odbiorca_rachunek_edt, wyst_rachunek_edt});
+}
+
 bool Tformularz_frm::zapisz(RodzajZapisu rodzaj) {
+    if (!rachunki_do_zapisu()) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);

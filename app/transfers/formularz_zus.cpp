@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/pole_nrs.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
@@ -135,7 +137,7 @@ void Tformularz_zus_frm::zbuduj() {
     auto* platnik = new QGroupBox(QStringLiteral("Wystawiający"));
     auto* g = new QGridLayout(platnik);
     g->addWidget(etykieta("04. Nr rachunku bankowego płatnika / kwota słownie"), 0, 0);
-    g->addWidget(wyst_rachunek_edt, 0, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*wyst_rachunek_edt, w.wplata_rbtn), 0, 1, 1, 4);
     g->addWidget(etykieta("05. Nazwa skrócona płatnika lub nazwisko i imie płatnika"), 1, 0);
     g->addWidget(wyst_nazwa_edt, 1, 1, 1, 3);
     g->addWidget(lista_firm, 1, 4);
@@ -324,6 +326,7 @@ void Tformularz_zus_frm::save_data() {
 }
 
 bool Tformularz_zus_frm::zapisz(RodzajZapisu rodzaj) {
+    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {wyst_rachunek_edt})) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);

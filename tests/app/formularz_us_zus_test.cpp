@@ -12,6 +12,7 @@
 #include "app/core/services.h"
 #include "app/printing/drukuj_form.h"
 #include "app/registers/frmFirmaMaster_form.h"
+#include "app/registers/kthprz_master_form.h"
 #include "app/transfers/formularz_podatki.h"
 #include "app/transfers/formularz_zus.h"
 #include "app/transfers/przelew_list_master.h"
@@ -19,6 +20,7 @@
 #include "core/settings.h"
 #include "export/eksport.h"
 #include "registers/firma_my_store.h"
+#include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
 #include "tests/app/support/screen_test.h"
 #include "tests/app/support/scripted_dialogs.h"
@@ -208,6 +210,105 @@ TEST_F(FormularzUsZus, StoredTaxTransferReopensWithItsPeriodAndADeletedSymbol) {
     EXPECT_EQ(z.tytulem, "zachowany tytuł");
     EXPECT_EQ(z.rodzaj_przelewu, kPrzelewPodatkowy);
     EXPECT_EQ(wierszy(), 1);
+}
+
+TEST_F(FormularzUsZus, NewTaxOrderPaysPitToTheMicroAccountAndPccToTheOffice) {
+    nasza_firma();  // NIP 5261040828
+    TPrzKth urzad;
+    urzad.nazwa = "Urząd Skarbowy Warszawa-Śródmieście";
+    urzad.Rachunek1 = "21249000050000000000004242";
+    ASSERT_TRUE(save_kontrah(db.ds, urzad));
+    const QString mikro = QStringLiteral("16 1010 0071 2222 5261 0408 2800");
+
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    screens.on_show = [](QDialog& d) {
+        dynamic_cast<Tkthprz_master_frm&>(d).uzyj_btnClick();
+        return d.result();
+    };
+    f.lista_kth_btnClick();
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242") << "no symbol yet: the office";
+
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+    EXPECT_EQ(f.odbiorca_nazwa_edt->text(), "Urząd Skarbowy Warszawa-Śródmieście");
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PCC-3"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242") << "PCC-3 goes to the office";
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("VAT-7K"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+    wybierz(f.identyfikator_uzup_cmb, 1);  // R-Regon: no micro-account from a REGON
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+    wybierz(f.identyfikator_uzup_cmb, 0);
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+
+    f.zapisz_btnClick();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const TPrzelew z = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    EXPECT_EQ(z.dost_konto, mikro.toStdString());
+    EXPECT_EQ(f.get_przelew_data().dost_konto_cyfry, "16101000712222526104082800");
+    EXPECT_EQ(z.us_symbolformularza, "VAT-7K");
+}
+
+TEST_F(FormularzUsZus, TypedPayeeAccountStaysAndStoredOrdersOpenAsStored) {
+    nasza_firma();
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    f.odbiorca_rachunek_edt->setText(QStringLiteral("95114020040000000000000123"));
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("CIT-8"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "95114020040000000000000123") << "the user's account stays";
+    f.zapisz_btnClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+
+    // An order stored before the micro-account rule keeps its office account.
+    TPrzelew p = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    p.dost_konto = "21249000050000000000004242";
+    ASSERT_TRUE(save_przelew(db.ds, p));
+    Tformularz_podatki_frm g(services, dzien(2026, 3, 10));
+    g.set_przelew_data(load_przelew(db.ds, p.nr_id));
+    ASSERT_TRUE(test::show_offscreen(g));
+    EXPECT_EQ(g.symbol_formularza_cmb->currentText(), "CIT-8");
+    EXPECT_EQ(g.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+    g.identyfikator_edt->setText(QStringLiteral("5261040828"));
+    EXPECT_EQ(g.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+}
+
+TEST_F(FormularzUsZus, TaxScreenMarksIdentifierByTypeAndPeriodByPeriodType) {
+    nasza_firma();  // a valid NIP and REGON, a PESEL with a wrong check digit
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    QLineEdit* nr = f.nr_okresu_edt->lineEdit();
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    wybierz(f.identyfikator_uzup_cmb, 2);  // P-Pesel
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_edt->setText(QStringLiteral("90010112349"));
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_uzup_cmb->setCurrentIndex(0);  // the same digits read as a NIP
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_uzup_cmb->setCurrentIndex(4);  // a passport has no check
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+
+    EXPECT_FALSE(oznaczony_jako_bledny(*nr)) << "the default month";
+    nr->setText(QStringLiteral("13"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*nr));
+    f.typ_okresu_cmb->setCurrentIndex(kOkresDzien);
+    nr->setText(QStringLiteral("3002"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*nr));
+    nr->setText(QStringLiteral("2902"));
+    EXPECT_FALSE(oznaczony_jako_bledny(*nr));
+
+    // Marks never block: a wrong identifier is stored as typed, without a question.
+    wybierz(f.identyfikator_uzup_cmb, 0);
+    f.identyfikator_edt->setText(QStringLiteral("5261040829"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.zapisz_btnClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).us_iduzup, "5261040829");
 }
 
 TEST_F(FormularzUsZus, TaxPrintHandsTheUnsavedRecordOverAndRemembersTheDateBox) {

@@ -1,9 +1,11 @@
 // Saves pictures of the tax and ZUS entry screens on orders of the demo data (the ZUS screen on an order
-// to the NRS and on one made the older way):
+// to the NRS and on one made the older way), and of a new PIT order paid to the micro-account:
 // zlecenix_screenshot_us_zus FOLDER. Runs offscreen with a fresh program folder and database.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -65,6 +67,17 @@ int main(int argc, char** argv) {
     podatki.show();
     QApplication::processEvents();
     bool saved = podatki.grab().save(out.filePath(QStringLiteral("formularz_podatki.png")));
+
+    // A new order of today: PIT to the payer's micro-account, made from the company's NIP.
+    zlx::app::Tformularz_podatki_frm pit(services);
+    pit.set_przelew_data(zlx::nowy_przelew());
+    pit.show();
+    QApplication::processEvents();
+    pit.odbiorca_nazwa_edt->setText(QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście"));
+    pit.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    pit.w.kwota_edt->setText(QStringLiteral("1 250,00"));
+    QApplication::processEvents();
+    saved = pit.grab().save(out.filePath(QStringLiteral("formularz_podatki_mikrorachunek.png"))) && saved;
 
     // The newest ZUS order pays the NRS; the oldest was made the older way.
     const auto zus_po_dacie = [&ds](const char* kolejnosc) {

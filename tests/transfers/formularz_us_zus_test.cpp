@@ -125,6 +125,89 @@ TEST(FormularzUs, SaveStoresCodesAndTextsAndCarriesTheTitle) {
     EXPECT_EQ(p.kwota_druk, "**123,45");
 }
 
+TEST(FormularzUs, BoxNineIsCheckedByItsType) {
+    struct Case {
+        int typ;
+        const char* identyfikator;
+        bool poprawny;
+    };
+    const Case cases[] = {
+        {0, "1234563218", true},   {0, "1234563219", false}, {0, "90010112349", false},
+        {1, "123456785", true},    {1, "123456786", false},  {2, "90010112349", true},
+        {2, "90010112340", false}, {3, "ABC123456", true},   {5, "cokolwiek", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typ) + " " + c.identyfikator);
+        const Sprawdzenie s = sprawdz_identyfikator_us(c.typ, c.identyfikator);
+        EXPECT_EQ(s.poprawny, c.poprawny) << s.opis;
+        if (!c.poprawny) {
+            EXPECT_FALSE(s.opis.empty());
+        }
+    }
+}
+
+TEST(FormularzUs, PeriodNumberMustFitItsType) {
+    struct Case {
+        int typ;
+        const char* numer;
+        bool poprawny;
+    };
+    const Case cases[] = {
+        {kOkresRok, "01", false},      {kOkresPolrocze, "02", true}, {kOkresPolrocze, "03", false},
+        {kOkresKwartal, "04", true},   {kOkresKwartal, "05", false}, {kOkresKwartal, "4", false},
+        {kOkresMiesiac, "01", true},   {kOkresMiesiac, "12", true},  {kOkresMiesiac, "00", false},
+        {kOkresMiesiac, "13", false},  {kOkresMiesiac, "1a", false}, {kOkresMiesiac, " 11 ", true},
+        {kOkresDekada, "0312", true},  {kOkresDekada, "0101", true}, {kOkresDekada, "0412", false},
+        {kOkresDekada, "0113", false}, {kOkresDekada, "01", false},  {kOkresDzien, "2902", true},
+        {kOkresDzien, "3002", false},  {kOkresDzien, "3104", false}, {kOkresDzien, "3112", true},
+        {kOkresDzien, "0000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typ) + " '" + c.numer + "'");
+        const Sprawdzenie s = sprawdz_nr_okresu_us(c.typ, c.numer);
+        EXPECT_EQ(s.poprawny, c.poprawny) << s.opis;
+        EXPECT_EQ(s.opis.empty(), c.poprawny);
+    }
+}
+
+TEST(FormularzUs, MicroAccountForTheTaxesPaidThereAndTheOfficeForOthers) {
+    const std::string mikro_nip = "88 1010 0071 2222 1234 5632 1800";
+    const std::string urzad = "21 2490 0005 0000 0000 0000 4242";
+    const std::string wlasne = "95114020040000000000000123";
+    struct Case {
+        const char* opis;
+        std::string symbol;
+        int typ;
+        std::string identyfikator, wpisane, wstawione, wynik;
+    };
+    const Case cases[] = {
+        {"PIT by NIP, empty field", "PIT-4R", 0, "1234563218", "", "", mikro_nip},
+        {"VAT by NIP over the office's account", "VAT-7K", 0, "123-456-32-18", urzad, "", mikro_nip},
+        {"CIT written in lower case", " cit-8 ", 0, "1234563218", "", "", mikro_nip},
+        {"PCC-3 goes to the office", "PCC-3", 0, "1234563218", "", "", urzad},
+        {"back to the office when the symbol changes", "PCC-3", 0, "1234563218", mikro_nip, mikro_nip, urzad},
+        {"REGON makes no micro-account", "PIT-4R", 1, "123456785", "", "", urzad},
+        {"an invalid NIP makes none", "PIT-4R", 0, "1234563219", "", "", urzad},
+        {"an account typed by the user stays", "PIT-4R", 0, "1234563218", wlasne, mikro_nip, wlasne},
+        {"the previous micro-account is replaced", "PIT-4R", 0, "5261040828", "88101000712222123456321800",
+         mikro_nip, "16 1010 0071 2222 5261 0408 2800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(rachunek_odbiorcy_us(c.symbol, c.typ, c.identyfikator, urzad, c.wpisane, c.wstawione),
+                  c.wynik);
+    }
+    EXPECT_EQ(rachunek_odbiorcy_us("PIT-37", 2, "90010112349", urzad, "", ""),
+              "04 1010 0071 2221 9001 0112 3490")
+        << "type 1 and the PESEL";
+}
+
+TEST(FormularzUs, CompanyMicroAccountFromItsNipOrPesel) {
+    EXPECT_EQ(mikrorachunek_firmy("PL 1234563218", "90010112349"), "88 1010 0071 2222 1234 5632 1800");
+    EXPECT_EQ(mikrorachunek_firmy("", "90010112349"), "04 1010 0071 2221 9001 0112 3490");
+    EXPECT_EQ(mikrorachunek_firmy("1234563219", ""), "");
+}
+
 TEST(FormularzZus, DeclarationDefaultIsThePreviousCalendarMonth) {
     struct Case {
         TDateTime dzis;
