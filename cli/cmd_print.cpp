@@ -16,6 +16,7 @@
 #include "db/gl_ado_cn.h"
 #include "db/gl_ado_ds.h"
 #include "printing/sterowanie.h"
+#include "registers/kontrah_store.h"
 #include "transfers/przelew_store.h"
 
 namespace zlx::cli {
@@ -102,6 +103,7 @@ int run_print(const Args& args) {
     }
 
     SterowanieWydrukiem s;
+    s.set_nip_odbiorcy([&ds](std::int32_t id) { return get_kontrah(ds, id).nip; });
     przekaz(s, lista);
     const std::vector<std::string> pozycje = s.pozycje();
     if (pozycja < 0 || pozycja >= static_cast<int>(pozycje.size()) || to_int(uklad, -2) != pozycja) {

@@ -11,6 +11,7 @@
 #include "app/core/dialogs.h"
 #include "app/core/screen.h"
 #include "core/ini.h"
+#include "registers/kontrah_store.h"
 
 namespace zlx::app {
 
@@ -21,6 +22,7 @@ Tdrukuj_frm::Tdrukuj_frm(const Services& services, WyjscieWydruku* wyjscie, QWid
         wyjscie = wlasne_wyjscie_.get();
     }
     wyjscie_ = wyjscie;
+    sterowanie_.set_nip_odbiorcy([ds = &services_.ds](std::int32_t id) { return get_kontrah(*ds, id).nip; });
     setWindowTitle(QStringLiteral("Drukuj"));
     raporty_->setObjectName(QStringLiteral("raporty_lst"));
     raporty_->setMinimumWidth(420);

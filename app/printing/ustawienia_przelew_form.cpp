@@ -160,6 +160,7 @@ QWidget* TUstawieniaPrzelew_frm::strona_ogolne() {
     }
     l->addWidget(adres);
     l->addWidget(pole_wyboru("pionowe_napisy", QStringLiteral("Drukuj pionowe napisy na przelewach")));
+    l->addWidget(pole_wyboru("drukuj_kod_qr", QStringLiteral("Drukuj kod QR")));
 
     // The currency and tax form symbol lists are kept here only.
     auto* slowniki = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "printing/dane.h"
+#include "printing/kod_qr.h"
 #include "printing/pola.h"
 #include "printing/rysunek.h"
 #include "printing/ust_przelew.h"
@@ -51,6 +52,7 @@ void rysuj_przelew_bankowy(Canvas& c, const TPrzelew& t, TParPrzel p) {
     rysuj_ramki_konta_i_kwoty(c, p);
     rysuj_narozniki(c, p);
     drukuj_dane_bankowe(c, p, t);
+    if (p.nadruk == 0) rysuj_kod_qr_blankietu(c, p);
 }
 
 void drukuj_kod_formularza(Canvas& c, const TParPrzel& p, const std::string& kod, double x, double y) {

@@ -40,6 +40,7 @@ struct TParPrzel {
     std::int32_t zus_napis_zus = 0, us_napis_podatki = 0;
     std::int32_t pionowe_napisy = 0;   // 1 = print the vertical copy caption
     std::string font_name, font_size;  // data font; the size in points, as text
+    std::string kod_qr;                // the payment QR code's text for a full blank; "" = none
 
     // Returns the top of row n (1 to 9).
     double wiersz(int n) const;

@@ -3,6 +3,7 @@
 #include "core/ini.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "payments/kod_qr.h"
 #include "printing/blankiet_us.h"
 #include "printing/blankiet_zus.h"
 #include "printing/dopasowanie_strony.h"
@@ -163,6 +164,11 @@ void SterowanieWydrukiem::drukuj_jeden(Canvas& c, int pozycja, const TPrzelew& t
     p.font_name = ust_.font_name;
     p.font_size = ust_.font_size;
     if (!bankowy(tryb_)) p.nadruk = pozycja == 1 ? 1 : 0;
+    if (bankowy(tryb_) && trim(ust_.drukuj_kod_qr) != "0") {
+        const std::string nip = nip_odbiorcy_ && t.id_kontrah != 0 ? nip_odbiorcy_(t.id_kontrah) : "";
+        p.kod_qr = tresc_kodu_qr(
+            {nip, t.dost_konto, t.kwota_money, t.dost_nazwa, trim(t.tytulem + " " + t.tytulemcd)});
+    }
 
     const auto pozycje_listy = pozycje();
     if (pozycja < 0 || pozycja >= static_cast<int>(pozycje_listy.size())) return;

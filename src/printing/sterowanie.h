@@ -7,6 +7,8 @@
 // The single-transfer modes keep a copy of the transfer; the list modes keep the caller's list by
 // reference for the duration of the run and do not free it.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ class SterowanieWydrukiem {
     void set_przelew_lista(const std::vector<TPrzelew>& lista);
     void set_przelew_zus_lista(const std::vector<TPrzelew>& lista);
     void set_przelew_us_lista(const std::vector<TPrzelew>& lista);
+
+    // Tells the payee's NIP of a counterparty key ("" when unknown), for the QR code of a bank blank; without
+    // it the code carries no NIP.
+    void set_nip_odbiorcy(std::function<std::string(std::int32_t id_kontrah)> nip) {
+        nip_odbiorcy_ = std::move(nip);
+    }
 
     // The collective order and the statement keep copies of their rows and parameters.
     void set_zbiorowka(const std::vector<WierszZbiorowki>& wiersze, const TParZbiorowka& par);
@@ -96,6 +104,7 @@ class SterowanieWydrukiem {
     std::vector<WierszZbiorowki> wiersze_zbiorowki_;
     std::vector<WierszZestawienia> wiersze_zestawienia_;
     TParZbiorowka par_;
+    std::function<std::string(std::int32_t)> nip_odbiorcy_;
 };
 
 // The ticked transfers of the list split by kind for "Drukuj zbiorczo"; other kinds are skipped.

@@ -112,6 +112,7 @@ std::vector<KluczUstPrzelew> zbuduj_klucze() {
          "zakładka „Ogólne”, „Drukuj pionowe napisy na przelewach”"},
         {kOpcje, "przenos_uwagi_do_zus", &U::przenos_uwagi_do_zus, "0",
          "zakładka „Zus”, „Parametry”, „Przenoś uwagi firmy własnej (pole notatki) do uwag Formatki ZUS”"},
+        {kOpcje, "drukuj_kod_qr", &U::drukuj_kod_qr, "1", "zakładka „Ogólne”, „Drukuj kod QR”"},
     };
 }
 

@@ -38,6 +38,7 @@ struct TUstPrzelew {
     std::string kolorfontnapisPodatki2_r, kolorfontnapisPodatki2_g, kolorfontnapisPodatki2_b;
     std::string zus_napis_zus, us_napis_podatki, pionowe_napisy;
     std::string przenos_uwagi_do_zus;
+    std::string drukuj_kod_qr;
 
     bool operator==(const TUstPrzelew&) const = default;
 };

@@ -8,18 +8,22 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/printing/wydruk_qt.h"
 #include "core/ini.h"
 #include "core/settings.h"
+#include "printing/kod_qr.h"
 #include "printing/kolumny_raportu.h"
 #include "printing/recording_canvas.h"
 #include "tests/printing/demo.h"
@@ -356,6 +360,84 @@ TEST_F(Pdf, BadSettingCreatesNoFile) {
     const std::string plik = folder.file("nic.pdf");
     EXPECT_THROW(app::drukuj_do_pdf(s, 1, QString::fromStdString(plik)), BladUstawienia);
     EXPECT_FALSE(std::filesystem::exists(plik));
+}
+
+// Returns the texts of the QR codes zbarimg finds in the picture, one per code.
+std::vector<std::string> kody_qr(const std::string& png) {
+    std::vector<std::string> out;
+    std::istringstream in(uruchom("zbarimg -q --raw '" + png + "' 2>/dev/null"));
+    for (std::string linia; std::getline(in, linia);)
+        if (!linia.empty()) out.push_back(linia);
+    return out;
+}
+
+TEST_F(Pdf, QrCodeReadsBackAsTheOrderWhereTheBlankLeavesRoomForIt) {
+    struct Case {
+        const char* name;
+        const char* nazwa;
+        const char* tytulem;
+        const char* tytulemcd;
+        std::int64_t grosze;
+        std::int32_t id_kontrah;  // 7 has the NIP 1234563218, 0 was typed by hand
+        const char* tresc;
+    } cases[] = {
+        {"Polish letters and the payee's NIP", "Spółdzielnia Łąka", "Zapłata za fakturę", "1/2026", 123450, 7,
+         "1234563218|PL|95114020040000000000000123|123450|Spółdzielnia Łąka|Zapłata za fakturę 1/2026|||"},
+        {"long name and title, an amount above 9 999,99, no NIP",
+         "Przedsiębiorstwo Usług Żeglugowych i Transportowych", "Faktury VAT 2026/12/000123, 2026/12/000124",
+         "oraz nota odsetkowa", 1234567, 0,
+         "|PL|95114020040000000000000123|1234567|Przedsiębiorstwo Usł|Faktury VAT 2026/12/000123, 2026|||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrzelew t = test::demo_bankowy();
+        t.dost_konto = "95 1140 2004 0000 0000 0000 0123";
+        t.dost_nazwa = c.nazwa;
+        t.tytulem = c.tytulem;
+        t.tytulemcd = c.tytulemcd;
+        t.kwota_money = Currency::from_grosze(c.grosze);
+        t.id_kontrah = c.id_kontrah;
+        wylicz_pola_druku(t);
+        SterowanieWydrukiem s;
+        s.set_przelew(t);
+        s.set_nip_odbiorcy(
+            [](std::int32_t id) { return id == 7 ? std::string("123-456-32-18") : std::string(); });
+        const std::string pdf = drukuj(s, 0, "qr.pdf");
+        const std::string png = pdf + ".png";
+        uruchom("pdftoppm -r 300 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + pdf + "'");
+        EXPECT_EQ(kody_qr(png), (std::vector<std::string>{c.tresc, c.tresc}));
+
+        // Where the drawing puts the codes: their white squares less the quiet zone, through the page's fit.
+        RecordingCanvas zapis;
+        s.steruj_drukowanie(zapis, 0);
+        std::vector<Obszar> miejsca;
+        for (const ZapisRysunku& z : zapis.rodzaju(ZapisRysunku::Rodzaj::prostokat)) {
+            if (z.pedzel.kolor != kBialy || std::abs(z.x2 - z.x1 - kBokPolaKoduQr) > 1e-9) continue;
+            const Przeksztalcenie& p = z.przeksztalcenie;
+            const double m = (kBokPolaKoduQr - kBokKoduQr) / 2;
+            miejsca.push_back({p.dx + p.skala * (z.x1 + m), p.dy + p.skala * (z.y1 + m),
+                               p.dx + p.skala * (z.x2 - m), p.dy + p.skala * (z.y2 - m), false});
+        }
+        ASSERT_EQ(miejsca.size(), 2u);
+        // Each code reads from its own place with a millimetre around it, and none is left elsewhere on
+        // the page once those places are whited out.
+        const auto px = [](double mm) { return std::to_string(std::lround(mm * 300 / 25.4)); };
+        std::string wybielenie;
+        for (const Obszar& o : miejsca) {
+            EXPECT_GE(o.x2 - o.x1, 18.0 - 1e-6);
+            const std::string wycinek = png + "-wycinek.png";
+            uruchom("convert '" + png + "' -crop " + px(o.x2 - o.x1 + 2) + "x" + px(o.y2 - o.y1 + 2) + "+" +
+                    px(o.x1 - 1) + "+" + px(o.y1 - 1) + " +repage '" + wycinek + "'");
+            EXPECT_EQ(kody_qr(wycinek), std::vector<std::string>{c.tresc})
+                << "no code at " << o.x1 << ", " << o.y1 << " mm";
+            wybielenie += " -draw 'rectangle " + px(o.x1 - 0.5) + "," + px(o.y1 - 0.5) + " " +
+                          px(o.x2 + 0.5) + "," + px(o.y2 + 0.5) + "'";
+        }
+        const std::string bez_kodow = png + "-bez.png";
+        uruchom("convert '" + png + "' -fill white" + wybielenie + " '" + bez_kodow + "'");
+        ASSERT_TRUE(std::filesystem::exists(bez_kodow));
+        EXPECT_TRUE(kody_qr(bez_kodow).empty());
+    }
 }
 
 TEST_F(Pdf, AFileThatCannotBeWrittenIsRefusedWithThePolishReason) {
