@@ -39,9 +39,10 @@ QIcon znaczek(const QColor& tlo, const QString& tekst, bool kolo) {
 
 }  // namespace
 
-QIcon ikona_rodzaju(int rodzaj_przelewu) {
+QIcon ikona_rodzaju(int rodzaj_przelewu, bool mpp) {
     switch (rodzaj_przelewu) {
         case 0:
+            if (mpp) return znaczek(QColor(130, 60, 170), QStringLiteral("M"), false);
             return znaczek(QColor(46, 92, 178), QStringLiteral("B"), false);
         case 1:
             return znaczek(QColor(30, 140, 70), QStringLiteral("Z"), false);

@@ -35,10 +35,10 @@ const std::array<Opis, PrzelewListModel::kKolumn> kKolumny = {{
     {"Ident. Zobow.(US)", "us_identyfikacjazobowiazania", 150},
 }};
 
-QString rodzaj_tekst(std::int64_t rodzaj) {
+QString rodzaj_tekst(std::int64_t rodzaj, bool mpp) {
     switch (rodzaj) {
         case 0:
-            return QStringLiteral("Bankowy");
+            return mpp ? QStringLiteral("Bankowy, podzielona płatność (MPP)") : QStringLiteral("Bankowy");
         case 1:
             return QStringLiteral("ZUS");
         case 2:
@@ -66,6 +66,7 @@ void PrzelewListModel::ustaw(std::unique_ptr<ResultSet> rs) {
             return rs_->has_field(nazwa) ? rs_->field_index(nazwa) : kBrak;
         };
         pola_rachunkow_ = {pole("dost_konto"), pole("my_konto"), pole("p_w")};
+        pole_mpp_ = pole("mpp");
         zaznaczone_.zostaw_w_zbiorze(*rs_);
     } else {
         zaznaczone_ = Zaznaczenie();
@@ -164,18 +165,19 @@ QVariant PrzelewListModel::data(const QModelIndex& index, int role) const {
         const std::size_t pole = pola_[static_cast<std::size_t>(kolumna)];
         return pole == kBrak ? std::int64_t{-1} : rs_->row(row_id).int64_value(pole);
     };
+    const bool mpp = pole_mpp_ != kBrak && rs_->row(row_id).int64_value(pole_mpp_) == 1;
     switch (role) {
         case Qt::DisplayRole:
             if (k == kLp) return index.row() + 1;
             if (k == kZnacznik || k == kRodzaj || k == kBufor || k == kZaznaczenie) return {};
             return tekst(row_id, k);
         case Qt::DecorationRole:
-            if (k == kRodzaj) return ikona_rodzaju(static_cast<int>(liczba(kRodzaj)));
+            if (k == kRodzaj) return ikona_rodzaju(static_cast<int>(liczba(kRodzaj)), mpp);
             if (k == kBufor) return ikona_zatwierdzenia(static_cast<int>(liczba(kBufor)));
             if (k == kZnacznik) return ikona_znacznika(static_cast<int>(liczba(kZnacznik)));
             return {};
         case Qt::ToolTipRole:
-            if (k == kRodzaj) return rodzaj_tekst(liczba(kRodzaj));
+            if (k == kRodzaj) return rodzaj_tekst(liczba(kRodzaj), mpp);
             if (k == kBufor)
                 return liczba(kBufor) == 0 ? QStringLiteral("Zatwierdzony")
                                            : QStringLiteral("Niezatwierdzony");

@@ -89,6 +89,7 @@ class PrzelewListModel : public QAbstractTableModel {
     // Column indexes in the set, by grid column (SIZE_MAX for the columns not read from it).
     std::vector<std::size_t> pola_;
     std::size_t pole_klucza_ = 0;
+    std::size_t pole_mpp_ = 0;  // the set's column mpp; kBrak when it has none
     // The set's columns dost_konto, my_konto, p_w.
     std::array<std::size_t, 3> pola_rachunkow_{};
     Zaznaczenie zaznaczone_;

@@ -14,7 +14,8 @@ namespace zlx {
 namespace {
 
 // The tables at version 17, in Jet words like every other statement of the program. Columns added since
-// (`zus_nrs`, `mnrs`) reach older files through uzupelnij_tabele.
+// (`zus_nrs`, `mnrs`, the split payment's `mpp…` and `zawsze_mpp`) reach older files through
+// uzupelnij_tabele.
 const char* const kTables[] = {
     "CREATE TABLE kartoteka (nr_id integer not null, id_kontrah integer, id_my integer, "
     "my_nazwa text(155), my_adres text(155), my_konto text(155), my_skrot text(155), "
@@ -31,6 +32,7 @@ const char* const kTables[] = {
     "dost_adres_ulica text(100), dost_adres_kodp text(6), dost_adres_miejscowosc text(100), "
     "my_adres_ulica text(100), my_adres_kodp text(6), my_adres_miejscowosc text(100), "
     "rozliczony integer1, kwota_rozliczenia money, znacznik integer, [zus_nrs] integer, "
+    "[mpp] integer, [mpp_vat] money, [mpp_nip] text(20), [mpp_faktura] text(50), "
     "CONSTRAINT PrimaryKey PRIMARY KEY (nr_id))",
     "CREATE INDEX kartoteka_data ON kartoteka (data)",
     "CREATE TABLE kontrach (ID1 integer not null, id integer, aktywny integer, skrot text(100), "
@@ -44,7 +46,7 @@ const char* const kTables[] = {
     "klienturzad integer, czypracownik integer, imienazwiskoosoba1 text(255), "
     "imienazwiskoosoba2 text(255), telefonosoba1 text(255), telefonosoba2 text(255), "
     "emailosoba1 text(255), emailosoba2 text(255), grupa integer, id_old integer, znacznik integer, "
-    "domyslnekonto integer, CONSTRAINT PrimaryKey PRIMARY KEY (ID1))",
+    "domyslnekonto integer, [zawsze_mpp] integer, CONSTRAINT PrimaryKey PRIMARY KEY (ID1))",
     "CREATE TABLE my (ID1 integer not null, id integer, mskrot text(155), mnazwa text(155), "
     "mKraj text(255), mMiejscowosc text(255), mgmina text(255), mulica text(255), mnumerDomu text(255), "
     "mnumerMieszk text(255), mkod text(255), mpoczta text(255), mTelefon1 text(255), "

@@ -7,6 +7,7 @@
 
 #include "core/fitting.h"
 #include "core/text.h"
+#include "payments/mpp.h"
 
 namespace zlx {
 
@@ -23,6 +24,12 @@ std::string TElixirBzwbk::generuj_linie_bzwbk() {
     r[12] = p.dost_adres_kodp;
     r[13] = fmt::format("{:02}-{:02}-{:04}", d.day, d.month, d.year);
     r[17] = p.tytulem + " " + p.tytulemcd;
+    // The line has no sub-lines: the split payment's tags stand one after another.
+    if (jest_mpp(p)) {
+        r[17].clear();
+        for (const std::string& tag : tagi_mpp(dane_mpp(p)))
+            r[17] += tag;
+    }
 
     std::vector<std::pair<std::string, int>> pola;
     switch (rodzaj_wykonania(p)) {

@@ -5,6 +5,7 @@
 #include "core/fitting.h"
 #include "core/text.h"
 #include "payments/rachunek.h"
+#include "payments/mpp.h"
 #include "payments/tytul_podatkowy.h"
 #include "registers/przkth.h"
 
@@ -91,6 +92,7 @@ std::string TElixirClass::tytul() const {
 }
 
 std::string TElixirClass::klasyfikacja() const {
+    if (jest_mpp(przelew_)) return "53";
     return rodzaj_wykonania(przelew_) == kPrzelewPodatkowy ? "71" : "51";
 }
 
@@ -106,6 +108,8 @@ void TElixirClass::oczysc_teksty(const std::string& zakazane) {
                            &p.dost_adres_miejscowosc,
                            &p.tytulem,
                            &p.tytulemcd,
+                           &p.mpp_nip,
+                           &p.mpp_faktura,
                            &p.zus_nipplatnik,
                            &p.zus_iduzup,
                            &p.zus_numeriduzup,
@@ -168,6 +172,9 @@ std::string TElixirClass::generuj_linie() {
     // A ZUS order to the payer's NRS is an ordinary bank line; the ZUS title is for the older way.
     switch (rodzaj_wykonania(przelew_)) {
         case kPrzelewBankowy:
+            // A comma that separates undelimited texts cannot stand in the VAT amount.
+            if (jest_mpp(przelew_))
+                r[17] = tytul_mpp(dane_mpp(przelew_), zakazane.find(',') == std::string::npos ? ',' : '.');
             break;  // the bank title is in place
         case kPrzelewZus:
             r[17] = przytnij(r[19], 10) + "|" + przytnij(r[21], 1) + "|" + przytnij(r[22], 14) + "|" +

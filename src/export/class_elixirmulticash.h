@@ -10,7 +10,8 @@
 // fields.
 //
 // A tax transfer's title is the coded tax title in sub-lines broken between its tags
-// (payments/tytul_podatkowy.h); bank and ZUS titles are cut into 35-character pieces.
+// (payments/tytul_podatkowy.h); a split payment's title is its MPP tags broken the same way
+// (payments/mpp.h) and its classification "53"; bank and ZUS titles are cut into 35-character pieces.
 //
 // Texts from the transfer never break the record: control characters, the bar (which separates the
 // pieces of a name or title), the double quote, the text delimiter and, where fields are not quoted, the

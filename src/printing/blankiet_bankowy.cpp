@@ -1,5 +1,7 @@
 #include "printing/blankiet_bankowy.h"
 
+#include <vector>
+
 #include "core/text.h"
 #include "printing/dane.h"
 #include "printing/kod_qr.h"
@@ -8,6 +10,23 @@
 #include "printing/ust_przelew.h"
 
 namespace zlx {
+
+namespace {
+
+struct WierszeTytulu {
+    std::string pierwszy;
+    std::string drugi;
+};
+
+// A split payment's title rows carry its tags for the bank clerk to type: the VAT amount and the NIP on
+// the first, the invoice and the free text on the second.
+WierszeTytulu wiersze_tytulu(const TPrzelew& t) {
+    if (!jest_mpp(t)) return {t.tytulem, t.tytulemcd};
+    const std::vector<std::string> tagi = tagi_mpp(dane_mpp(t));
+    return {tagi[0] + tagi[1], tagi[2] + tagi[3]};
+}
+
+}  // namespace
 
 void rysuj_biale_wiersze(Canvas& c, const TParPrzel& p) {
     for (int w = 1; w <= 9; ++w) {
@@ -137,8 +156,11 @@ void drukuj_dane_bankowe(Canvas& c, const TParPrzel& p, const TPrzelew& t) {
     drukuj_kwote_i_wiersz5(c, p, t, rozmiar, 100);
     wiersz(6, t.my_nazwa, zwykly);
     wiersz(7, t.my_adres, zwykly);
-    wiersz(8, t.tytulem, zwykly);
-    wiersz(9, t.tytulemcd, zwykly);
+    const WierszeTytulu tytul = wiersze_tytulu(t);
+    // The tags are longer than the cells of a row: they print as plain text fitted to the row.
+    const int tryb_tytulu = jest_mpp(t) ? 0 : zwykly;
+    wiersz(8, tytul.pierwszy, tryb_tytulu);
+    wiersz(9, tytul.drugi, tryb_tytulu);
     drukuj_date_przelewu(c, p, t, rozmiar);
 }
 
@@ -202,7 +224,8 @@ void drukuj_dane_potwierdzenia(Canvas& c, const TParPrzel& p, const TPrzelew& t)
     drukuj_wiersze(c, t.dost_nazwa + " " + t.dost_adres, 3, znakow, x, g + 22, p, 4);
     if (t.drukuj_kwote == 1) drukuj_wiersze(c, t.kwota_druk + " " + t.waluta, 1, znakow, x, g + 39, p, 4);
     drukuj_wiersze(c, t.my_nazwa + " " + t.my_adres, 3, znakow, x, g + 49, p, 4);
-    drukuj_wiersze(c, t.tytulem + " " + t.tytulemcd, 3, znakow, x, g + 63, p, 4);
+    const WierszeTytulu tytul = wiersze_tytulu(t);
+    drukuj_wiersze(c, tytul.pierwszy + " " + tytul.drugi, 3, znakow, x, g + 63, p, 4);
 }
 
 }  // namespace zlx

@@ -164,7 +164,8 @@ void SterowanieWydrukiem::drukuj_jeden(Canvas& c, int pozycja, const TPrzelew& t
     p.font_name = ust_.font_name;
     p.font_size = ust_.font_size;
     if (!bankowy(tryb_)) p.nadruk = pozycja == 1 ? 1 : 0;
-    if (bankowy(tryb_) && trim(ust_.drukuj_kod_qr) != "0") {
+    // The payment QR code cannot carry a split payment: an MPP blank has none.
+    if (bankowy(tryb_) && trim(ust_.drukuj_kod_qr) != "0" && !jest_mpp(t)) {
         const std::string nip = nip_odbiorcy_ && t.id_kontrah != 0 ? nip_odbiorcy_(t.id_kontrah) : "";
         p.kod_qr = tresc_kodu_qr(
             {nip, t.dost_konto, t.kwota_money, t.dost_nazwa, trim(t.tytulem + " " + t.tytulemcd)});

@@ -54,13 +54,17 @@ std::vector<WierszZbiorowki> przygotuj_zbiorowke(const ResultSet& przelewy, TDat
 std::vector<WierszZestawienia> generuj_rs_zestaw_przel(const ResultSet& przelewy, TParZbiorowka& par) {
     std::vector<WierszZestawienia> wiersze;
     Currency suma;
+    const bool z_mpp = przelewy.has_field("mpp") && przelewy.has_field("mpp_vat");
     for (std::size_t i = 0; i < przelewy.record_count(); ++i) {
         const Row r = przelewy.row(przelewy.row_id_at(i));
         WierszZestawienia w;
         w.lp = static_cast<int>(i + 1);
         w.dost_nazwa = utf8_left(r.text("dost_nazwa"), kDlugoscPola);
         w.my_nazwa = utf8_left(r.text("my_nazwa"), kDlugoscPola);
-        w.tytulem = utf8_left(r.text("tytulem"), kDlugoscPola);
+        // A split payment says so ahead of its free text, with the VAT part.
+        const std::string mpp =
+            z_mpp && r.int64_value("mpp") == 1 ? "[MPP VAT " + r.currency("mpp_vat").to_text() + "] " : "";
+        w.tytulem = utf8_left(mpp + r.text("tytulem"), kDlugoscPola);
         w.data = r.is_null("data") ? "" : r.date("data").to_text();
         w.kwota = r.currency("kwota_money");
         suma += w.kwota;

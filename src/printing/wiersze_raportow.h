@@ -54,8 +54,8 @@ WybraneWiersze wybierz_wiersze(const ResultSet& lista, const Zaznaczenie& zaznac
 std::vector<WierszZbiorowki> przygotuj_zbiorowke(const ResultSet& przelewy, TDateTime data,
                                                  const std::string& rachunek, TParZbiorowka& par);
 
-// The statement rows, one per transfer of the set in order, `lp` from 1, `data` as "yyyy-mm-dd";
-// the parameters get `ilosc` and `suma`.
+// The statement rows, one per transfer of the set in order, `lp` from 1, `data` as "yyyy-mm-dd", the
+// title of a split payment led by "[MPP VAT <amount>] "; the parameters get `ilosc` and `suma`.
 std::vector<WierszZestawienia> generuj_rs_zestaw_przel(const ResultSet& przelewy, TParZbiorowka& par);
 
 // Returns a field of a statement row by its name as the report shows it: `kwota` in digit groups

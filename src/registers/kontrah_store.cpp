@@ -17,7 +17,7 @@ namespace {
 using K = Kolumna<TPrzKth>;
 
 // The written columns in statement order; the reader takes all but `id_old`.
-constexpr std::array<K, 52> kKolumny{{
+constexpr std::array<K, 53> kKolumny{{
     {"ID1", &TPrzKth::ID1},
     {"id", &TPrzKth::id},
     {"aktywny", &TPrzKth::aktywny},
@@ -70,6 +70,7 @@ constexpr std::array<K, 52> kKolumny{{
     {"id_old", &TPrzKth::id_old},
     {"znacznik", &TPrzKth::znacznik},
     {"domyslnekonto", &TPrzKth::domyslnekonto},
+    {"zawsze_mpp", &TPrzKth::zawsze_mpp},
 }};
 
 constexpr std::size_t kIdOld = 49;

@@ -66,6 +66,7 @@ struct TPrzKth {
     std::int32_t domyslnafirma = 0;  // 1 = the default own company; own companies only
     std::int32_t znacznik = 0;       // marker 0..20; counterparties only
     std::string nrs;                 // contribution account at ZUS (NRS), as typed; own companies only
+    std::int32_t zawsze_mpp = 0;     // 1 = new orders to this supplier start as split payments
 
     bool operator==(const TPrzKth&) const = default;
 };

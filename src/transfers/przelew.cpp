@@ -29,4 +29,12 @@ std::int32_t rodzaj_wykonania(const TPrzelew& p) {
     return p.rodzaj_przelewu == kPrzelewZus && p.zus_nrs == 1 ? kPrzelewBankowy : p.rodzaj_przelewu;
 }
 
+bool jest_mpp(const TPrzelew& p) {
+    return p.mpp == 1 && p.rodzaj_przelewu == kPrzelewBankowy;
+}
+
+DaneMpp dane_mpp(const TPrzelew& p) {
+    return {p.mpp_vat, p.mpp_nip, p.mpp_faktura, p.tytulem};
+}
+
 }  // namespace zlx

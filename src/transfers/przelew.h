@@ -16,6 +16,7 @@
 
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "payments/mpp.h"
 
 namespace zlx {
 
@@ -90,6 +91,12 @@ struct TPrzelew {
     // 1 = a ZUS order paid the way of today (since 2018): one transfer to the payer's contribution
     // account (NRS) with a free title; 0 = the older way with the fund accounts and the ZUS boxes.
     std::int32_t zus_nrs = 0;
+    // 1 = a bank order paid as a split payment (MPP): the bank pays `mpp_vat` of the amount to the
+    // supplier's VAT account. The title then carries the MPP tags; `tytulem` holds their free text.
+    std::int32_t mpp = 0;
+    Currency mpp_vat;
+    std::string mpp_nip;      // the supplier's NIP as typed
+    std::string mpp_faktura;  // invoice number, KSeF number or period MM/RRRR, as typed
 
     bool operator==(const TPrzelew&) const = default;
 };
@@ -106,5 +113,10 @@ void wylicz_pola_druku(TPrzelew& p);
 // Returns the kind the order is printed and exported as: a ZUS order to the payer's NRS is an ordinary
 // bank transfer to ZUS; every other order is of its own kind.
 std::int32_t rodzaj_wykonania(const TPrzelew& p);
+
+// Returns whether the order is a split payment; only a bank order can be one.
+bool jest_mpp(const TPrzelew& p);
+// Returns the split payment's data of the order.
+DaneMpp dane_mpp(const TPrzelew& p);
 
 }  // namespace zlx

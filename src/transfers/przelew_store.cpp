@@ -18,7 +18,7 @@ namespace {
 using K = Kolumna<TPrzelew>;
 
 // The stored columns in the order of the INSERT.
-constexpr std::array<K, 56> kKolumny{{
+constexpr std::array<K, 60> kKolumny{{
     {"nr_id", &TPrzelew::nr_id},
     {"id_kontrah", &TPrzelew::id_kontrah},
     {"id_my", &TPrzelew::id_my},
@@ -75,6 +75,10 @@ constexpr std::array<K, 56> kKolumny{{
     {"znacznik", &TPrzelew::znacznik},
     {"zus_nrdecyzji", &TPrzelew::zus_nrdecyzji},
     {"zus_nrs", &TPrzelew::zus_nrs},
+    {"mpp", &TPrzelew::mpp},
+    {"mpp_vat", &TPrzelew::mpp_vat},
+    {"mpp_nip", &TPrzelew::mpp_nip},
+    {"mpp_faktura", &TPrzelew::mpp_faktura},
 }};
 
 // The address columns take their UPDATE name text without the leading blank the others have.

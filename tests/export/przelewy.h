@@ -30,6 +30,18 @@ inline TPrzelew przelew_bankowy() {
     return p;
 }
 
+// A split payment of invoice FV/7/03/2026 to a supplier with NIP 1234563218.
+inline TPrzelew przelew_mpp() {
+    TPrzelew p = przelew_bankowy();
+    p.mpp = 1;
+    p.mpp_vat = Currency::from_grosze(234);
+    p.mpp_nip = "PL 123-456-32-18";
+    p.mpp_faktura = "FV/7/03/2026";
+    p.tytulem = "zapłata za towar";
+    p.tytulemcd = "nie idzie do tytułu";
+    return p;
+}
+
 inline TPrzelew przelew_zus(const char* typ_wplaty) {
     TPrzelew p = przelew_bankowy();
     p.rodzaj_przelewu = kPrzelewZus;

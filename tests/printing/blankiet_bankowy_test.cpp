@@ -186,6 +186,42 @@ TEST_F(BlankietBankowy, CellModeCutsAtTheCellsPlainModeAtItsLimit) {
     }
 }
 
+TEST_F(BlankietBankowy, SplitPaymentTitleRowsCarryItsTagsInEveryMode) {
+    TPrzelew t = test::demo_bankowy();
+    t.mpp = 1;
+    t.mpp_vat = Currency::from_grosze(2300);
+    t.mpp_nip = "PL 123-456-32-18";
+    t.mpp_faktura = "5265877635-20250826-0100001AF629-AF";
+    t.tytulem = "zapłata";
+    t.tytulemcd = "nie na blankiecie";
+    for (int kratki : {0, 1}) {
+        SCOPED_TRACE(kratki);
+        const TParPrzel p = geometria(kratki);
+        const RecordingCanvas c = rysuj(t, p);
+        const auto w8 = teksty_na(c, p.wiersz8 + 4.4);
+        const auto w9 = teksty_na(c, p.wiersz9 + 4.4);
+        // Longer than the cells of a row: one fitted text each, never cut.
+        ASSERT_EQ(w8.size(), 1u);
+        ASSERT_EQ(w9.size(), 1u);
+        EXPECT_EQ(w8[0].tekst, "/VAT/23,00/IDC/1234563218");
+        EXPECT_EQ(w9[0].tekst, "/INV/5265877635-20250826-0100001AF629-AF/TXT/ZAPŁATA");
+    }
+    // The stub carries the same text.
+    RecordingCanvas c;
+    drukuj_dane_potwierdzenia(c, geometria(), t);
+    std::string stub;
+    for (const ZapisRysunku& z : c.teksty())
+        stub += z.tekst;
+    EXPECT_NE(stub.find("/VAT/23,00/IDC/1234563218 /INV/5265877635"), std::string::npos) << stub;
+
+    // An ordinary order keeps its two title texts.
+    t.mpp = 0;
+    const TParPrzel p = geometria();
+    const RecordingCanvas zwykly = rysuj(t, p);
+    EXPECT_EQ(sklej(teksty_na(zwykly, p.wiersz8 + 4.4)), "ZAPŁATA");
+    EXPECT_EQ(sklej(teksty_na(zwykly, p.wiersz9 + 4.4)), "NIE NA BLANKIECIE");
+}
+
 TEST_F(BlankietBankowy, AccountInCellsPutsOneDigitPerCellAroundTheGroupMarks) {
     for (int kratki : {1, 2}) {
         const TParPrzel p = geometria(kratki);

@@ -111,6 +111,14 @@ TEST_F(KodQrBlankietu, NotOnOverprintsTaxOrZusBlanksWhenSwitchedOffOrWithoutAVal
     SterowanieWydrukiem zly_rachunek;
     zly_rachunek.set_przelew(zle);
     EXPECT_EQ(kodow(zly_rachunek, 0), 0u);
+    // The code cannot ask for a split payment: an MPP order must not offer a plain transfer.
+    TPrzelew mpp = z_poprawnym_rachunkiem();
+    mpp.mpp = 1;
+    mpp.mpp_vat = Currency::from_grosze(100);
+    SterowanieWydrukiem podzielona;
+    podzielona.set_przelew(mpp);
+    for (int pozycja : {0, 2, 3, 4, 6})
+        EXPECT_EQ(kodow(podzielona, pozycja), 0u) << pozycja;
 
     zapisz_ini(kUstPrzelewIni, "opcje_wydrukow", "drukuj_kod_qr", "0");
     SterowanieWydrukiem wylaczony;

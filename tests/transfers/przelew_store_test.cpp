@@ -72,6 +72,12 @@ TPrzelew pelny(std::int32_t rodzaj) {
         p.zus_cel = 2;
         p.zus_nrs = 1;
     }
+    if (rodzaj == kPrzelewBankowy) {
+        p.mpp = 1;
+        p.mpp_vat = Currency::from_raw(2300050);  // 230,0050
+        p.mpp_nip = "PL 123-456-32-18";
+        p.mpp_faktura = "FV/1/'03'/2026";
+    }
     return p;
 }
 
@@ -82,6 +88,7 @@ TPrzelew jak_po_odczycie(TPrzelew p) {
     p.data1 = p.data1.date_only();
     p.kwota_money = p.kwota_money.rounded_to_grosze();
     p.kwota_rozliczenia = p.kwota_rozliczenia.rounded_to_grosze();
+    p.mpp_vat = p.mpp_vat.rounded_to_grosze();
     p.my_konto_druk = p.dost_konto_druk = p.kwota_druk = p.my_konto_cyfry = p.dost_konto_cyfry = "";
     p.drukuj_kwote = p.drukuj_date = 1;
     return p;
@@ -122,6 +129,16 @@ TEST(PrzelewStore, AnOrderStoredWithoutTheNrsColumnReadsAsTheOlderWay) {
     const TPrzelew stary = load_przelew(db.ds, 4);
     EXPECT_EQ(stary.zus_nrs, 0);
     EXPECT_EQ(rodzaj_wykonania(stary), kPrzelewZus);
+}
+
+TEST(PrzelewStore, AnOrderStoredWithoutTheSplitPaymentColumnsIsAnOrdinaryOne) {
+    NewDatabase db;
+    ASSERT_TRUE(db.ds.exec_sql("INSERT INTO kartoteka(nr_id, rodzaj_przelewu, tytulem) VALUES (4, 0, 'x')"));
+    const TPrzelew stary = load_przelew(db.ds, 4);
+    EXPECT_EQ(stary.mpp, 0);
+    EXPECT_EQ(stary.mpp_vat, Currency());
+    EXPECT_EQ(stary.mpp_nip, "");
+    EXPECT_FALSE(jest_mpp(stary));
 }
 
 TEST(PrzelewStore, ZusPaymentTypeWithTrailingBlankComesBackAsItsLabel) {
@@ -167,11 +184,11 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_iduzup,zus_deklaracja1,zus_deklaracja2,zus_nrdeklaracji,zus_typwplaty,zus_cel,cykliczne,"
         "dost_adres_ulica,dost_adres_kodp,dost_adres_miejscowosc,my_adres_ulica,my_adres_kodp,my_adres_"
         "miejscowosc,"
-        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji,zus_nrs";
+        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji,zus_nrs,mpp,mpp_vat,mpp_nip,mpp_faktura";
     const std::string wartosci =
         ",0,0,'O''Neil','','','','','','','','2026-03-05','','','1234,50','','',0,'2026-03-01',0,'','','','',"
         "'',0,0,"
-        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0)";
+        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0,0,'0,00','','')";
     EXPECT_EQ(db.msgs.errors[0].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 1" + wartosci);
     EXPECT_EQ(db.msgs.errors[1].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 2" + wartosci);
     EXPECT_EQ(
@@ -186,7 +203,7 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_deklaracja2='', zus_nrdeklaracji='01', zus_typwplaty='', zus_cel=0, cykliczne=0,"
         "dost_adres_ulica='',dost_adres_kodp='',dost_adres_miejscowosc='',my_adres_ulica='',my_adres_kodp='',"
         "my_adres_miejscowosc='',rozliczony=0,kwota_rozliczenia='0,00', znacznik=3, zus_nrdecyzji='D[1]', "
-        "zus_nrs=0 WHERE nr_id = 7");
+        "zus_nrs=0, mpp=0, mpp_vat='0,00', mpp_nip='', mpp_faktura='' WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[3].statement, " UPDATE kartoteka set  znacznik=4  WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[4].statement, "DELETE  FROM [kartoteka] where [kartoteka].[nr_id]=7");
 }
