@@ -61,6 +61,7 @@ Tkthprz_detail_frm::Tkthprz_detail_frm(const Services& services, QWidget* owner)
       nip_edt_(edit("nip_edt", 19)),
       regon_edt_(edit("regon_edt")),
       platnik_vat_chk_(new QCheckBox(QStringLiteral("Płatnik VAT"))),
+      zawsze_mpp_chk_(new QCheckBox(QStringLiteral("zawsze MPP"))),
       rabat_edt_(edit("rabat_edt")),
       bank1_edt_(edit("bank1_edt")),
       konto1_edt_(edit("konto1_edt")),
@@ -86,6 +87,9 @@ Tkthprz_detail_frm::Tkthprz_detail_frm(const Services& services, QWidget* owner)
     connect(kodpoczt_edt_, &QLineEdit::textEdited, this, &Tkthprz_detail_frm::kodpoczt_edtEdited);
     kodpoczt_edt_->setMaximumWidth(80);
     platnik_vat_chk_->setObjectName(QStringLiteral("platnik_vat_chk"));
+    zawsze_mpp_chk_->setObjectName(QStringLiteral("zawsze_mpp_chk"));
+    zawsze_mpp_chk_->setToolTip(
+        QStringLiteral("Nowe przelewy do tego dostawcy zaczynają się jako podzielona płatność (MPP)"));
     domyslne1_rb_->setObjectName(QStringLiteral("domyslne1_rb"));
     domyslne2_rb_->setObjectName(QStringLiteral("domyslne2_rb"));
     notatki_mem_->setObjectName(QStringLiteral("notatki_mem"));
@@ -100,6 +104,7 @@ Tkthprz_detail_frm::Tkthprz_detail_frm(const Services& services, QWidget* owner)
     pf->addRow(QStringLiteral("Adres"), adres_edt_);
     pf->addRow(QStringLiteral("Nip"), z_oznaczeniem(*nip_edt_, sprawdz_nip));
     pf->addRow(QStringLiteral("Regon"), z_oznaczeniem(*regon_edt_, sprawdz_regon));
+    pf->addRow(QString(), zawsze_mpp_chk_);
     auto* mapa = new QPushButton(QStringLiteral("Pokaż na mapie"));
     auto* mapa_wiersz = new QHBoxLayout;
     mapa_wiersz->addWidget(mapa);
@@ -198,6 +203,7 @@ void Tkthprz_detail_frm::dsp_data() {
     regon_edt_->setText(q(kth_.Regon));
     rabat_edt_->setText(q(rabat_na_tekst(kth_.rabat)));
     platnik_vat_chk_->setChecked(kth_.PlatnikVAT == 1);
+    zawsze_mpp_chk_->setChecked(kth_.zawsze_mpp == 1);
     telefon1_edt_->setText(q(kth_.Telefon1));
     telefon2_edt_->setText(q(kth_.Telefon2));
     fax_edt_->setText(q(kth_.Telefax));
@@ -254,6 +260,7 @@ void Tkthprz_detail_frm::save_data() {
     kth_.Regon = s(regon_edt_);
     kth_.rabat = rabat_z_tekstu(s(rabat_edt_));
     kth_.PlatnikVAT = platnik_vat_chk_->isChecked() ? 1 : 0;
+    kth_.zawsze_mpp = zawsze_mpp_chk_->isChecked() ? 1 : 0;
     kth_.Telefon1 = s(telefon1_edt_);
     kth_.Telefon2 = s(telefon2_edt_);
     kth_.Telefax = s(fax_edt_);

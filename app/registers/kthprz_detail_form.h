@@ -59,6 +59,7 @@ class Tkthprz_detail_frm : public QDialog {
     QLineEdit* nip_edt_;
     QLineEdit* regon_edt_;
     QCheckBox* platnik_vat_chk_;
+    QCheckBox* zawsze_mpp_chk_;
     QLineEdit* rabat_edt_;
     QLineEdit* bank1_edt_;
     QLineEdit* konto1_edt_;

@@ -10,12 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/core/dialogs.h"
 #include "app/core/oznaczenie_numeru.h"
+#include "app/core/pole_ograniczone.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
 #include "app/printing/drukuj_form.h"
@@ -28,6 +28,8 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "db/sql_format.h"
+#include "payments/identyfikatory.h"
+#include "payments/mpp.h"
 #include "registers/firma_my_store.h"
 #include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
@@ -123,6 +125,33 @@ QGroupBox* Tformularz_frm::grupa_strony(const QString& tytul, bool odbiorca) {
     return grupa;
 }
 
+QGroupBox* Tformularz_frm::grupa_mpp() {
+    auto* grupa = new QGroupBox(QStringLiteral("Podzielona płatność (MPP)"));
+    grupa->setObjectName(QStringLiteral("mpp_grp"));
+    auto* g = new QGridLayout(grupa);
+    mpp_vat_edt->setMaximumWidth(160);
+    g->addWidget(new QLabel(QStringLiteral("Kwota VAT")), 0, 0);
+    g->addWidget(mpp_vat_edt, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("NIP dostawcy")), 0, 2);
+    g->addLayout(z_oznaczeniem(*mpp_nip_edt, sprawdz_nip), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Faktura")), 1, 0);
+    g->addWidget(mpp_faktura_edt, 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tekst")), 2, 0);
+    g->addWidget(mpp_tekst_edt, 2, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    return grupa;
+}
+
+void Tformularz_frm::pokaz_mpp() {
+    const bool mpp = mpp_chbox->isChecked();
+    // The free text starts as the typed title, as far as it fits.
+    if (mpp && mpp_tekst_edt->text().isEmpty())
+        mpp_tekst_edt->setText(tytulem_edt->text().trimmed().left(static_cast<qsizetype>(kDlugoscTekstuMpp)));
+    mpp_grp->setVisible(mpp);
+    tytulem_edt->setEnabled(!mpp);
+    tytulemcd_edt->setEnabled(!mpp);
+}
+
 void Tformularz_frm::zbuduj() {
     odbiorca_nazwa_edt = pole_edycji("odbiorca_nazwa_edt", "Nazwa odbiorcy");
     odbiorca_nazwacd_edt = pole_edycji("odbiorca_nazwacd_edt", "Nazwa odbiorcy cd");
@@ -140,21 +169,25 @@ void Tformularz_frm::zbuduj() {
     wyst_skrot_edt = pole_edycji("wyst_skrot_edt");
     tytulem_edt = pole_edycji("tytulem_edt", "Tytułem");
     tytulemcd_edt = pole_edycji("tytulemcd_edt", "Tytułem Cd.");
-    kwota_edt = pole_edycji("kwota_edt", "Wpisz kwotę");
+    kwota_edt = pole_kwoty();
     uwagi_tekst = pole_uwag();
+    mpp_chbox = new QCheckBox(QStringLiteral("Podzielona płatność (MPP)"));
+    mpp_chbox->setObjectName(QStringLiteral("mpp_chbox"));
+    mpp_chbox->setToolTip(QStringLiteral("Zaznacz, aby zapłacić w mechanizmie podzielonej płatności"));
+    mpp_vat_edt = pole_kwoty();
+    mpp_vat_edt->setObjectName(QStringLiteral("mpp_vat_edt"));
+    mpp_vat_edt->setToolTip(QStringLiteral("Kwota VAT z faktury"));
+    mpp_nip_edt = pole_edycji("mpp_nip_edt", "NIP dostawcy");
+    mpp_faktura_edt =
+        pole_edycji("mpp_faktura_edt", "Numer faktury, numer KSeF albo okres MM/RRRR kilku faktur");
+    ogranicz_wpisywanie(*mpp_faktura_edt, static_cast<int>(kDlugoscFakturyMpp));
+    mpp_tekst_edt = pole_edycji("mpp_tekst_edt", "Dowolny tekst tytułu");
+    ogranicz_wpisywanie(*mpp_tekst_edt, static_cast<int>(kDlugoscTekstuMpp));
     for (QLineEdit* e : {tytulem_edt, tytulemcd_edt}) {
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
     }
-    kwota_edt->setAlignment(Qt::AlignRight);
-    kwota_edt->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), kwota_edt));
-    kwota_edt->setText(q(kwota_do_edycji(Currency())));
-    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
-    connect(kwota_edt, &QLineEdit::editingFinished, kwota_edt, [kwota = kwota_edt] {
-        kwota->setText(q(kwota_do_edycji(Currency::parse(s(kwota)).value_or(Currency()))));
-    });
 
     data_edt = nowy_wybor_daty(this);
     data_edt->setObjectName(QStringLiteral("data_edt"));
@@ -229,6 +262,17 @@ void Tformularz_frm::zbuduj() {
         uwagi_tekst->setParent(this);  // the wizard has no notes; the edit stays empty and hidden
         uwagi_tekst->hide();
     }
+    mpp_grp = grupa_mpp();
+    if (!kreator_) {
+        t->addWidget(mpp_chbox, 4, 1);
+        connect(mpp_chbox, &QCheckBox::toggled, this, &Tformularz_frm::pokaz_mpp);
+    } else {
+        // One VAT amount and invoice cannot belong to many suppliers: the wizard has no split payment.
+        mpp_chbox->setParent(this);
+        mpp_chbox->hide();
+        mpp_grp->setParent(this);
+    }
+    mpp_grp->hide();
 
     auto* zamien = przycisk_formularza("Zamień konta", "Zamień konta");
     connect(zamien, &QPushButton::clicked, this, &Tformularz_frm::zamien_konta_btnClick);
@@ -268,6 +312,7 @@ void Tformularz_frm::zbuduj() {
         uklad->addWidget(zakladki);
     } else {
         uklad->addWidget(tytul);
+        uklad->addWidget(mpp_grp);
     }
     uklad->addStretch();
     uklad->addLayout(przyciski);
@@ -323,6 +368,11 @@ PolaFormularza Tformularz_frm::czytaj_pola() const {
     f.tytulemcd = s(tytulemcd_edt);
     f.kwota = Currency::parse(s(kwota_edt)).value_or(Currency());
     f.uwagi = s(uwagi_tekst);
+    f.mpp = mpp_chbox->isChecked();
+    f.mpp_vat = Currency::parse(s(mpp_vat_edt)).value_or(Currency());
+    f.mpp_nip = s(mpp_nip_edt);
+    f.mpp_faktura = s(mpp_faktura_edt);
+    if (f.mpp) f.tytulem = s(mpp_tekst_edt);
     return f;
 }
 
@@ -357,6 +407,12 @@ void Tformularz_frm::pokaz_pola(const PolaFormularza& f) {
     tytulemcd_edt->setText(q(f.tytulemcd));
     kwota_edt->setText(q(kwota_do_edycji(f.kwota)));
     uwagi_tekst->setText(q(f.uwagi));
+    mpp_vat_edt->setText(q(kwota_do_edycji(f.mpp_vat)));
+    mpp_nip_edt->setText(q(f.mpp_nip));
+    mpp_faktura_edt->setText(q(f.mpp_faktura));
+    if (f.mpp) mpp_tekst_edt->setText(q(f.tytulem));
+    mpp_chbox->setChecked(f.mpp);
+    pokaz_mpp();
 }
 
 void Tformularz_frm::dsp_data() {
@@ -367,7 +423,7 @@ void Tformularz_frm::dsp_data() {
 
 void Tformularz_frm::dsp_kth() {
     PolaFormularza f = czytaj_pola();
-    pokaz_strone(kth_, f.odbiorca);
+    pokaz_odbiorce(kth_, przelew_.nr_id == 0, f);
     pokaz_pola(f);
 }
 
@@ -386,8 +442,17 @@ bool Tformularz_frm::rachunki_do_zapisu() {
                                            {odbiorca_rachunek_edt, wyst_rachunek_edt});
 }
 
+bool Tformularz_frm::mpp_do_zapisu() {
+    TPrzelew p = przelew_;
+    zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, p);
+    const std::string blad = blad_zapisu_mpp(p);
+    if (blad.empty()) return true;
+    services_.dialogs.warning(this, QStringLiteral("Podzielona płatność (MPP)"), q(blad));
+    return false;
+}
+
 bool Tformularz_frm::zapisz(RodzajZapisu rodzaj) {
-    if (!rachunki_do_zapisu()) return false;
+    if (!mpp_do_zapisu() || !rachunki_do_zapisu()) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);

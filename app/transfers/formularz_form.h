@@ -2,7 +2,8 @@
 
 // The bank transfer entry screen: one working TPrzelew shown in the controls, a payee block picked
 // from the counterparty register and a payer block from the own companies. Wrong accounts are marked
-// while typed and asked about before storing; "Zapisz [F10]" and "Do cyklicznych" store the record,
+// while typed and asked about before storing; a split payment that cannot be paid so is refused with
+// the reason; "Zapisz [F10]" and "Do cyklicznych" store the record,
 // "Wyjście [ESC]" discards it. A save whose statement fails keeps the screen open with everything typed.
 
 #include <QDialog>
@@ -89,6 +90,13 @@ class Tformularz_frm : public QDialog {
     QCheckBox* zatwierdz_check;
     QCheckBox* zapisz_jako_nowe_check;
     QComboBox* znacznik_cmb;
+    // "Podzielona płatność (MPP)" and its group; the group's text is the order's free title text.
+    QCheckBox* mpp_chbox;
+    QGroupBox* mpp_grp;
+    QLineEdit* mpp_vat_edt;
+    QLineEdit* mpp_nip_edt;
+    QLineEdit* mpp_faktura_edt;
+    QLineEdit* mpp_tekst_edt;
 
   protected:
     // The wizard shares every control; `kreator` leaves out what it has not.
@@ -105,6 +113,8 @@ class Tformularz_frm : public QDialog {
     void kalkulator();
     // Asks before storing wrong typed accounts; returns whether to store.
     bool rachunki_do_zapisu();
+    // Refuses a split payment that cannot be paid so, saying why; returns whether to store.
+    bool mpp_do_zapisu();
 
     Services services_;
     TGlAdoDs_mod& ds_;
@@ -118,6 +128,9 @@ class Tformularz_frm : public QDialog {
   private:
     void zbuduj();
     QGroupBox* grupa_strony(const QString& tytul, bool odbiorca);
+    QGroupBox* grupa_mpp();
+    // Shows the split payment's group while its box is ticked; the title edits give way to its text.
+    void pokaz_mpp();
     bool zapisz(RodzajZapisu rodzaj);
     bool pokazany_ = false;
 };

@@ -49,6 +49,19 @@ QLineEdit* pole_uwag() {
     return e;
 }
 
+QLineEdit* pole_kwoty() {
+    QLineEdit* e = pole_edycji("kwota_edt", "Wpisz kwotę");
+    e->setAlignment(Qt::AlignRight);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), e));
+    e->setText(q(kwota_do_edycji(Currency())));
+    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+        e->setText(q(kwota_do_edycji(Currency::parse(e->text().toStdString()).value_or(Currency()))));
+    });
+    return e;
+}
+
 QPushButton* przycisk_formularza(const char* tekst, const char* podpowiedz) {
     auto* b = new QPushButton(QString::fromUtf8(tekst));
     if (*podpowiedz) b->setToolTip(QString::fromUtf8(podpowiedz));
@@ -85,15 +98,7 @@ KontrolkiPrzelewu::KontrolkiPrzelewu(QWidget* owner) {
     znaczniki_btn = przycisk_formularza("z", "Pokaż listę znaczników");
     znaczniki_btn->setMaximumWidth(28);
 
-    kwota_edt = pole_edycji("kwota_edt", "Wpisz kwotę");
-    kwota_edt->setAlignment(Qt::AlignRight);
-    kwota_edt->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), kwota_edt));
-    kwota_edt->setText(q(kwota_do_edycji(Currency())));
-    QLineEdit* kwota = kwota_edt;
-    QObject::connect(kwota_edt, &QLineEdit::editingFinished, kwota_edt, [kwota] {
-        kwota->setText(q(kwota_do_edycji(Currency::parse(kwota->text().toStdString()).value_or(Currency()))));
-    });
+    kwota_edt = pole_kwoty();
     uwagi_tekst = pole_uwag();
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/fitting.h"
 #include "core/text.h"
-#include "payments/rachunek.h"
 #include "payments/mpp.h"
+#include "payments/rachunek.h"
 #include "payments/tytul_podatkowy.h"
 #include "registers/przkth.h"
 

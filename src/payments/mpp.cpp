@@ -53,8 +53,8 @@ std::string blad_mpp(const DaneMpp& d, Currency kwota, std::string_view waluta) 
                ".";
     if (d.vat <= Currency()) return "Kwota VAT podzielonej płatności musi być większa od zera.";
     if (d.vat > kwota)
-        return "Kwota VAT (" + d.vat.to_text() + ") nie może być większa od kwoty przelewu (" + kwota.to_text() +
-               ").";
+        return "Kwota VAT (" + d.vat.to_text() + ") nie może być większa od kwoty przelewu (" +
+               kwota.to_text() + ").";
     if (trim(d.nip).empty()) return "Podaj NIP dostawcy dla podzielonej płatności (MPP).";
     if (const Sprawdzenie nip = sprawdz_nip(d.nip); !nip.poprawny)
         return "NIP dostawcy " + trim(d.nip) + " jest błędny: " + nip.opis + ".";
@@ -62,7 +62,8 @@ std::string blad_mpp(const DaneMpp& d, Currency kwota, std::string_view waluta) 
     if (faktura.empty())
         return "Podaj numer faktury (albo okres MM/RRRR kilku faktur) dla podzielonej płatności (MPP).";
     if (utf8_length(faktura) > kDlugoscFakturyMpp)
-        return "Numer faktury może mieć najwyżej 35 znaków, a ma " + std::to_string(utf8_length(faktura)) + ".";
+        return "Numer faktury może mieć najwyżej 35 znaków, a ma " + std::to_string(utf8_length(faktura)) +
+               ".";
     if (wyglada_na_ksef(faktura))
         if (const Sprawdzenie ksef = sprawdz_ksef(faktura); !ksef.poprawny)
             return "Numer KSeF faktury " + faktura + " jest błędny: " + ksef.opis + ".";

@@ -36,6 +36,10 @@ void pokaz_przelew(const TPrzelew& p, PolaFormularza& pola) {
     pola.tytulemcd = p.tytulemcd;
     pola.kwota = p.kwota_money;
     pola.uwagi = p.uwagi_tekst;
+    pola.mpp = p.mpp == 1;
+    pola.mpp_vat = p.mpp_vat;
+    pola.mpp_nip = p.mpp_nip;
+    pola.mpp_faktura = p.mpp_faktura;
 }
 
 void pokaz_strone(const TPrzKth& party, StronaFormularza& strona) {
@@ -45,6 +49,12 @@ void pokaz_strone(const TPrzKth& party, StronaFormularza& strona) {
     strona.miejscowosc = party.Miejscowosc;
     strona.skrot = party.skrot;
     strona.rachunek = konto_kth(party).rachunek;
+}
+
+void pokaz_odbiorce(const TPrzKth& kth, bool nowy, PolaFormularza& pola) {
+    pokaz_strone(kth, pola.odbiorca);
+    pola.mpp_nip = kth.nip;
+    if (nowy && kth.zawsze_mpp == 1) pola.mpp = true;
 }
 
 namespace {
@@ -96,7 +106,15 @@ void zbierz_przelew(const PolaFormularza& pola, std::int32_t klucz_odbiorcy,
     odbiorca_z_pol(pola.odbiorca, p);
     p.dost_skrot = pola.odbiorca.skrot;
     p.uwagi_tekst = pola.uwagi;
+    p.mpp = pola.mpp ? 1 : 0;
+    p.mpp_vat = pola.mpp_vat.rounded_to_grosze();
+    p.mpp_nip = pola.mpp_nip;
+    p.mpp_faktura = pola.mpp_faktura;
     zbierz_wspolne(pola, p);
+}
+
+std::string blad_zapisu_mpp(const TPrzelew& p) {
+    return jest_mpp(p) ? blad_mpp(dane_mpp(p), p.kwota_money, p.waluta) : std::string();
 }
 
 void zamien_konta(PolaFormularza& pola) {

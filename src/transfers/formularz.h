@@ -61,6 +61,11 @@ struct PolaFormularza {
     std::string tytulemcd;
     Currency kwota;
     std::string uwagi;
+    // "Podzielona płatność (MPP)"; its free text is `tytulem`.
+    bool mpp = false;
+    Currency mpp_vat;
+    std::string mpp_nip;
+    std::string mpp_faktura;
 
     bool operator==(const PolaFormularza&) const = default;
 };
@@ -72,9 +77,18 @@ void pokaz_przelew(const TPrzelew& p, PolaFormularza& pola);
 void pokaz_strone(const TPrzKth& party, StronaFormularza& strona);
 
 // Copies the controls into the record, as "save_data" does: the keys of the picked parties (0 keeps the
-// stored key), the texts, both one-line addresses, the amount, the flags and the derived print texts.
+// stored key), the texts, both one-line addresses, the amount, the flags, the split payment and the
+// derived print texts.
 void zbierz_przelew(const PolaFormularza& pola, std::int32_t klucz_odbiorcy,
                     std::int32_t klucz_wystawiajacego, TPrzelew& p);
+
+// Returns why the order cannot be stored as a split payment (Polish), or "" when it is none or can be.
+std::string blad_zapisu_mpp(const TPrzelew& p);
+
+// Shows a payee picked from the register: its side (as pokaz_strone), its NIP as the supplier's NIP of
+// the split payment, and on a new order (`nowy`) the split payment ticked for a supplier marked
+// "zawsze MPP".
+void pokaz_odbiorce(const TPrzKth& kth, bool nowy, PolaFormularza& pola);
 
 // Exchanges name, street, postcode, town and account between payee and payer.
 void zamien_konta(PolaFormularza& pola);

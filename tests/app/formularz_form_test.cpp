@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -551,6 +552,104 @@ TEST_F(Formularz, CalculatorSaysSoWhenNoneIsInstalled) {
     test::press(Qt::Key_F5);
     qputenv("PATH", path);
     EXPECT_EQ(dialogs.texts(), QStringList{"Nie znaleziono programu kalkulatora"});
+}
+
+// Picks the only counterparty of the register as the payee.
+void uzyj_pierwszego(test::ScriptedScreens& screens) {
+    screens.on_show = [](QDialog& d) {
+        dynamic_cast<Tkthprz_master_frm&>(d).uzyj_btnClick();
+        return d.result();
+    };
+}
+
+TEST_F(Formularz, SplitPaymentIsRefusedWithTheReasonKeepingWhatWasTypedAndStoredWhenRight) {
+    nasza_firma();
+    TPrzKth dostawca;
+    dostawca.nazwa = "Hurtownia Żak";
+    dostawca.nip = "123-456-32-18";
+    dostawca.Rachunek1 = "95114020040000000000000123";
+    ASSERT_TRUE(save_kontrah(db.ds, dostawca));
+    Tformularz_frm f(services);
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    EXPECT_EQ(f.mpp_chbox->text(), "Podzielona płatność (MPP)");
+    EXPECT_FALSE(f.mpp_grp->isVisible());
+    f.tytulem_edt->setText(QStringLiteral("Zapłata za dostawę towarów budowlanych z marca"));
+    f.mpp_chbox->click();
+    EXPECT_TRUE(f.mpp_grp->isVisible());
+    EXPECT_FALSE(f.tytulem_edt->isEnabled()) << "the title is the split payment's";
+    EXPECT_EQ(f.mpp_tekst_edt->text(), "Zapłata za dostawę towarów budowl") << "the typed title, cut to 33";
+
+    uzyj_pierwszego(screens);
+    f.lista_kth_btnClick();
+    EXPECT_EQ(f.mpp_nip_edt->text(), "123-456-32-18") << "the supplier's NIP comes with the payee";
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.mpp_nip_edt));
+    f.mpp_nip_edt->setText(QStringLiteral("1234563219"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.mpp_nip_edt));
+    f.mpp_nip_edt->setText(QStringLiteral("123-456-32-18"));
+    ASSERT_TRUE(test::show_offscreen(f));  // active again after the register
+
+    f.kwota_edt->setText(QStringLiteral("100,00"));
+    f.mpp_vat_edt->setFocus();
+    f.mpp_vat_edt->selectAll();
+    test::type_text(QStringLiteral("123"));
+    f.mpp_faktura_edt->setFocus();
+    EXPECT_EQ(f.mpp_vat_edt->text(), "123,00") << "the VAT amount is an amount edit";
+    test::type_text(QStringLiteral("FV/12/03/2026"));
+    test::press(Qt::Key_F10);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "warning");
+    EXPECT_EQ(dialogs.shown[0].title, "Podzielona płatność (MPP)");
+    EXPECT_EQ(dialogs.shown[0].text, "Kwota VAT (123,00) nie może być większa od kwoty przelewu (100,00).");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.mpp_vat_edt->text(), "123,00");
+    EXPECT_EQ(f.mpp_faktura_edt->text(), "FV/12/03/2026");
+    EXPECT_TRUE(f.mpp_chbox->isChecked());
+    EXPECT_EQ(wierszy(), 0);
+    test::button(f, "Do cyklicznych")->click();  // refused the same way
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(wierszy(), 0);
+
+    f.mpp_vat_edt->setText(QStringLiteral("18,70"));
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const TPrzelew p = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    EXPECT_EQ(p.mpp, 1);
+    EXPECT_EQ(p.mpp_vat, Currency::from_grosze(1870));
+    EXPECT_EQ(p.mpp_nip, "123-456-32-18");
+    EXPECT_EQ(p.mpp_faktura, "FV/12/03/2026");
+    EXPECT_EQ(p.tytulem, "Zapłata za dostawę towarów budowl");
+    EXPECT_EQ(p.kwota_money, Currency::from_zloty(100));
+
+    // Opened again, the order shows its split payment.
+    Tformularz_frm znowu(services);
+    znowu.set_przelew_data(p);
+    ASSERT_TRUE(test::show_offscreen(znowu));
+    EXPECT_TRUE(znowu.mpp_chbox->isChecked());
+    EXPECT_TRUE(znowu.mpp_grp->isVisible());
+    EXPECT_EQ(znowu.mpp_vat_edt->text(), "18,70");
+    EXPECT_EQ(znowu.mpp_tekst_edt->text(), "Zapłata za dostawę towarów budowl");
+    znowu.mpp_chbox->click();
+    znowu.zapisz_btnClick();
+    EXPECT_EQ(load_przelew(db.ds, p.nr_id).mpp, 0) << "unticked, it is an ordinary order again";
+}
+
+TEST_F(Formularz, ASupplierMarkedAlwaysMppStartsANewOrderAsASplitPayment) {
+    nasza_firma();
+    TPrzKth dostawca;
+    dostawca.nazwa = "Stal-Pol";
+    dostawca.nip = "1234563218";
+    dostawca.zawsze_mpp = 1;
+    ASSERT_TRUE(save_kontrah(db.ds, dostawca));
+    uzyj_pierwszego(screens);
+    Tformularz_frm f(services);
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    f.lista_kth_btnClick();
+    EXPECT_TRUE(f.mpp_chbox->isChecked());
+    EXPECT_TRUE(f.mpp_grp->isVisible());
+    EXPECT_EQ(f.mpp_nip_edt->text(), "1234563218");
 }
 
 }  // namespace

@@ -76,10 +76,16 @@ TEST_F(Karta, StoredRecordIsShownAndCarriedFieldsComeBackUnchanged) {
     edit(card, "konto2_edt").setText(QStringLiteral(" 333 "));
     edit(card, "nazwa_edt").setText(QStringLiteral(" z blankami "));
     card.findChild<QRadioButton*>(QStringLiteral("domyslne1_rb"))->setChecked(true);
+    auto* mpp = card.findChild<QCheckBox*>(QStringLiteral("zawsze_mpp_chk"));
+    EXPECT_FALSE(mpp->isChecked());
+    EXPECT_TRUE(mpp->isVisible());
+    EXPECT_EQ(mpp->text(), "zawsze MPP");
+    mpp->setChecked(true);
     dialogs.answers = {true};
     test::button(card, QStringLiteral("Zapisz [CTRL+ENTER]"))->click();
 
     TPrzKth expected = zapisany();
+    expected.zawsze_mpp = 1;
     expected.W_banku1 = "PKO";
     expected.Rachunek2 = "333";
     expected.nazwa = " z blankami ";  // typed texts are kept as typed

@@ -117,23 +117,26 @@ TEST_F(ElixirTest, SplitPaymentLinePerBank) {
     const std::string d = std::string(kCyfryDost);
     const std::string m = std::string(kCyfryMy);
     const TPrzelew p = test::przelew_mpp();
-    EXPECT_EQ(linia(p, kMbank).linia,
-              "110,20260315,1250,10901014,0,\"" + m + "\",\"" + d + "\",\"" + kNadawca + "\",\"" + kOdbiorca +
-                  "\",0,10205558,\"/VAT/2,34/IDC/1234563218|/INV/FV/7/03/2026|/TXT/zapłata za towar\",\"\",\"\","
-                  "\"53\",\"\"");
+    EXPECT_EQ(
+        linia(p, kMbank).linia,
+        "110,20260315,1250,10901014,0,\"" + m + "\",\"" + d + "\",\"" + kNadawca + "\",\"" + kOdbiorca +
+            "\",0,10205558,\"/VAT/2,34/IDC/1234563218|/INV/FV/7/03/2026|/TXT/zapłata za towar\",\"\",\"\","
+            "\"53\",\"\"");
     // Without text delimiters the comma separates fields: the VAT amount takes a decimal dot.
     EXPECT_EQ(linia(p, kPkobp).linia, "110,20260315,1250,10901014,0," + m + "," + d + "," + kNadawca + "," +
                                           kOdbiorca +
                                           ",0,10205558,/VAT/2.34/IDC/1234563218|/INV/FV/7/03/2026|/TXT/"
                                           "zapłata za towar,,,53,");
-    EXPECT_EQ(linia(p, kSlaski).linia,
-              "110,20260315,1250,10901014,0,\"10901014-0000071219812874\",\"" + d + "\",\"" + kNadawca +
-                  "\",\"" + kOdbiorca +
-                  "\",0,10205558,\"/VAT/2,34/IDC/1234563218|/INV/FV/7/03/2026|/TXT/zapłata za towar\",\"\",\"\","
-                  "\"53\",\"\"");
-    EXPECT_EQ(linia(p, kBzwbk).linia, "1|" + m + "|" + d +
-                                          "|Jan Kowalski|Łódź|Polna 1|90-001|12,50|1|/VAT/2,34/IDC/1234563218/"
-                                          "INV/FV/7/03/2026/TXT/zapłata za towar|15-03-2026|");
+    EXPECT_EQ(
+        linia(p, kSlaski).linia,
+        "110,20260315,1250,10901014,0,\"10901014-0000071219812874\",\"" + d + "\",\"" + kNadawca + "\",\"" +
+            kOdbiorca +
+            "\",0,10205558,\"/VAT/2,34/IDC/1234563218|/INV/FV/7/03/2026|/TXT/zapłata za towar\",\"\",\"\","
+            "\"53\",\"\"");
+    EXPECT_EQ(linia(p, kBzwbk).linia,
+              "1|" + m + "|" + d +
+                  "|Jan Kowalski|Łódź|Polna 1|90-001|12,50|1|/VAT/2,34/IDC/1234563218/"
+                  "INV/FV/7/03/2026/TXT/zapłata za towar|15-03-2026|");
 
     // The MPP data of a bank order written before the flag, or of a tax order, changes nothing.
     TPrzelew bez = p;
@@ -153,7 +156,8 @@ TEST_F(ElixirTest, SplitPaymentTextsCannotBreakTheLine) {
     TPrzelew p = test::przelew_mpp();
     p.mpp_faktura = "FV\"1\"|2";
     p.tytulem = "a|b\"c";
-    EXPECT_NE(linia(p, kMbank).linia.find("\"/VAT/2,34/IDC/1234563218|/INV/FV 1  2/TXT/a b c\""), std::string::npos);
+    EXPECT_NE(linia(p, kMbank).linia.find("\"/VAT/2,34/IDC/1234563218|/INV/FV 1  2/TXT/a b c\""),
+              std::string::npos);
 }
 
 TEST_F(ElixirTest, TaxTitle) {

@@ -134,7 +134,8 @@ TEST(KontrahStore, StatementsAreWrittenExactlyAndAFailedInsertKeepsNoKey) {
         "kod,poczta,Telefon1,Telefon2,Telefax,Telex,email,W_banku1,nr_banku,lk,Rachunek1,rezerwa2,W_banku2,"
         "Rachunek2,PlatnikVAT,rabat,naglowek,nazwisko,imie,pracownik,typ,nip,pesel,Regon,zaufanie,notatki,"
         "klienturzad,czypracownik,www,imienazwiskoosoba1,imienazwiskoosoba2,telefonosoba1,telefonosoba2,"
-        "emailosoba1,emailosoba2,lk2,nr_banku2,grupa,id_old,znacznik,domyslnekonto,zawsze_mpp) VALUES ( 1,0,0,'O''B','',"
+        "emailosoba1,emailosoba2,lk2,nr_banku2,grupa,id_old,znacznik,domyslnekonto,zawsze_mpp) VALUES ( "
+        "1,0,0,'O''B','',"
         "'','','','','','','','','','','','','','','','','','','','',0,'0,00','','','','','','','','','','',"
         "0,"
         "0,'','','','','','','','','',0,0,0,0,0)");
@@ -146,7 +147,8 @@ TEST(KontrahStore, StatementsAreWrittenExactlyAndAFailedInsertKeepsNoKey) {
         "Rachunek2='', PlatnikVAT=0, rabat='0,00', naglowek='', nazwisko='', imie='', pracownik='', typ='', "
         "nip='', pesel='', Regon='', zaufanie='', notatki='', klienturzad=0, czypracownik=0, www='', "
         "imienazwiskoosoba1='', imienazwiskoosoba2='', telefonosoba1='', telefonosoba2='', emailosoba1='', "
-        "emailosoba2='', lk2='', nr_banku2='', grupa=0, id_old=0, znacznik=0, domyslnekonto=0, zawsze_mpp=0 WHERE ID1 = 4");
+        "emailosoba2='', lk2='', nr_banku2='', grupa=0, id_old=0, znacznik=0, domyslnekonto=0, zawsze_mpp=0 "
+        "WHERE ID1 = 4");
     EXPECT_EQ(db.msgs.errors[2].statement, " UPDATE kontrach set  grupa=2  WHERE id1 = 4");
     EXPECT_EQ(db.msgs.errors[3].statement, " UPDATE kontrach set  znacznik=3  WHERE id1 = 4");
     EXPECT_EQ(db.msgs.errors[4].statement, "DELETE  FROM [kontrach] where [kontrach].[ID1]=4");

@@ -91,7 +91,17 @@ TEST(Formularz, AddressOrderFollowsJaknazwacd) {
 TEST(Formularz, ShowingARecordAndReadingItBackKeepsIt) {
     test::TempProgramFolder folder;
     TPrzelew p = nowy_przelew();
-    zbierz_przelew(pola_przykladowe(), 0, 0, p);
+    PolaFormularza mpp = pola_przykladowe();
+    mpp.mpp = true;
+    mpp.mpp_vat = Currency::from_raw(230049);  // 23,0049 is kept to the grosz
+    mpp.mpp_nip = "PL1234563218";
+    mpp.mpp_faktura = "FV/1";
+    zbierz_przelew(mpp, 0, 0, p);
+    EXPECT_EQ(p.mpp, 1);
+    EXPECT_EQ(p.mpp_vat, Currency::from_grosze(2300));
+    EXPECT_EQ(p.mpp_nip, "PL1234563218");
+    EXPECT_EQ(p.mpp_faktura, "FV/1");
+    EXPECT_EQ(p.tytulem, "Faktura 1/2026");  // the free text of the MPP title
     PolaFormularza f;
     pokaz_przelew(p, f);
     f.drukuj_kwote = true;
@@ -99,6 +109,39 @@ TEST(Formularz, ShowingARecordAndReadingItBackKeepsIt) {
     TPrzelew again = p;
     zbierz_przelew(f, 0, 0, again);
     EXPECT_EQ(again, p);
+}
+
+TEST(Formularz, APickedPayeeGivesTheSuppliersNipAndStartsANewOrderAsItsFlagSays) {
+    TPrzKth kth;
+    kth.nazwa = "Hurtownia";
+    kth.nip = "123-456-32-18";
+    kth.zawsze_mpp = 1;
+    PolaFormularza f = pola_przykladowe();
+    pokaz_odbiorce(kth, false, f);  // a stored order keeps its way of paying
+    EXPECT_EQ(f.odbiorca.nazwa, "Hurtownia");
+    EXPECT_EQ(f.mpp_nip, "123-456-32-18");
+    EXPECT_FALSE(f.mpp);
+    pokaz_odbiorce(kth, true, f);
+    EXPECT_TRUE(f.mpp);
+    kth.zawsze_mpp = 0;
+    kth.nip.clear();
+    pokaz_odbiorce(kth, true, f);  // the flag only ever ticks; another supplier's NIP does not stay
+    EXPECT_TRUE(f.mpp);
+    EXPECT_EQ(f.mpp_nip, "");
+}
+
+TEST(Formularz, OnlyASplitPaymentIsCheckedBeforeStoring) {
+    test::TempProgramFolder folder;
+    TPrzelew p = nowy_przelew();
+    PolaFormularza f = pola_przykladowe();
+    f.mpp_vat = Currency::from_zloty(5000);  // above the amount, but no split payment
+    zbierz_przelew(f, 0, 0, p);
+    EXPECT_EQ(blad_zapisu_mpp(p), "");
+    f.mpp = true;
+    zbierz_przelew(f, 0, 0, p);
+    EXPECT_EQ(blad_zapisu_mpp(p), "Kwota VAT (5000,00) nie może być większa od kwoty przelewu (1234,50).");
+    p.rodzaj_przelewu = kPrzelewPodatkowy;  // only a bank order can be one
+    EXPECT_EQ(blad_zapisu_mpp(p), "");
 }
 
 TEST(Formularz, ShowingKeepsCurrencyAndRadiosForOddValues) {

@@ -153,12 +153,20 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     ASSERT_TRUE(db.ds.exec_sql("UPDATE kartoteka set zus_nrs=1 WHERE nr_id=" + std::to_string(b)));
     TPrzelew zrodlo_b = load_przelew(db.ds, b);
     ASSERT_EQ(zrodlo_b.zus_nrs, 1);
+    ASSERT_TRUE(
+        db.ds.exec_sql("UPDATE kartoteka set mpp=1, mpp_vat='18,70', mpp_nip='1234563218', "
+                       "mpp_faktura='FV/2/2026' WHERE nr_id=" +
+                       std::to_string(a)));
+    TPrzelew zrodlo_a = load_przelew(db.ds, a);
+    ASSERT_TRUE(jest_mpp(zrodlo_a));
 
     const std::int32_t ostatni = klonuj_przelewy(db.ds, {b, a}, false, TDateTime());
     TPrzelew klon_b = load_przelew(db.ds, ostatni - 1);
     TPrzelew klon_a = load_przelew(db.ds, ostatni);
     EXPECT_EQ(klon_a.dost_nazwa, "a");
     EXPECT_EQ(klon_a.data, TDateTime::from_ymd(2026, 1, 5));
+    klon_a.nr_id = zrodlo_a.nr_id;
+    EXPECT_EQ(klon_a, zrodlo_a);  // the split payment's data included
     EXPECT_GT(klon_b.nr_id, b);
     klon_b.nr_id = zrodlo_b.nr_id;
     EXPECT_EQ(klon_b, zrodlo_b);  // every other field, cyclic flag, marker and way of paying ZUS included

@@ -188,7 +188,8 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
     const std::string wartosci =
         ",0,0,'O''Neil','','','','','','','','2026-03-05','','','1234,50','','',0,'2026-03-01',0,'','','','',"
         "'',0,0,"
-        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0,0,'0,00','','')";
+        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0,0,'0,00',"
+        "'','')";
     EXPECT_EQ(db.msgs.errors[0].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 1" + wartosci);
     EXPECT_EQ(db.msgs.errors[1].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 2" + wartosci);
     EXPECT_EQ(
