@@ -114,7 +114,11 @@ void zbierz_przelew(const PolaFormularza& pola, std::int32_t klucz_odbiorcy,
 }
 
 std::string blad_zapisu_mpp(const TPrzelew& p) {
-    return jest_mpp(p) ? blad_mpp(dane_mpp(p), p.kwota_money, p.waluta) : std::string();
+    if (!jest_mpp(p)) return {};
+    // The bank splits a transfer between the supplier's two accounts; cash paid in cannot be split.
+    if (p.p_w == 1)
+        return "Podzielona płatność (MPP) jest możliwa tylko dla przelewu, nie dla wpłaty gotówkowej.";
+    return blad_mpp(dane_mpp(p), p.kwota_money, p.waluta);
 }
 
 void zamien_konta(PolaFormularza& pola) {

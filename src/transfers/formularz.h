@@ -82,7 +82,8 @@ void pokaz_strone(const TPrzKth& party, StronaFormularza& strona);
 void zbierz_przelew(const PolaFormularza& pola, std::int32_t klucz_odbiorcy,
                     std::int32_t klucz_wystawiajacego, TPrzelew& p);
 
-// Returns why the order cannot be stored as a split payment (Polish), or "" when it is none or can be.
+// Returns why the order cannot be stored as a split payment (Polish), or "" when it is none or can be:
+// a cash deposit cannot be one, and the payment rules of payments/mpp.h apply.
 std::string blad_zapisu_mpp(const TPrzelew& p);
 
 // Shows a payee picked from the register: its side (as pokaz_strone), its NIP as the supplier's NIP of

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -512,6 +514,26 @@ TEST_F(PrzelewList, KeysOfTheList) {
     test::type_text(QStringLiteral("a b"));
     EXPECT_EQ(szukaj->text(), "a b");  // a blank typed in an edit does not tick a row
     EXPECT_EQ(lista.model().zaznaczone(), std::vector<std::int32_t>{a});
+}
+
+TEST_F(PrzelewList, ASplitPaymentHasAPictureOfItsOwnInTheKindColumn) {
+    const std::int32_t mpp = dodaj("Hurtownia", 10000);
+    dodaj("Zwykły", 10000);
+    TPrzelew p = load_przelew(db.ds, mpp);
+    p.mpp = 1;
+    p.mpp_vat = Currency::from_grosze(1870);
+    ASSERT_TRUE(save_przelew(db.ds, p));
+    TPrzelewListMaster_frm lista(services);
+    ASSERT_EQ(nazwy(lista), (QStringList{"Hurtownia", "Zwykły"}));
+    const auto dane = [&](int wiersz, int rola) {
+        return lista.model().data(lista.model().index(wiersz, PrzelewListModel::kRodzaj), rola);
+    };
+    EXPECT_EQ(dane(0, Qt::ToolTipRole).toString(), "Bankowy, podzielona płatność (MPP)");
+    EXPECT_EQ(dane(1, Qt::ToolTipRole).toString(), "Bankowy");
+    const QImage m = dane(0, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    const QImage b = dane(1, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    EXPECT_FALSE(m.isNull());
+    EXPECT_NE(m, b);
 }
 
 TEST_F(PrzelewList, EscCloses) {

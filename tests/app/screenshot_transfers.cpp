@@ -1,6 +1,6 @@
 // Saves pictures of the transfer list over the demo data and of the bank entry screen on one of its
-// orders, as a user sees them on a 1366×768 screen: zlecenix_screenshot_przelewy FOLDER. Runs
-// offscreen with a fresh program folder and database.
+// orders, plain and as a split payment, as a user sees them on a 1366×768 screen:
+// zlecenix_screenshot_przelewy FOLDER. Runs offscreen with a fresh program folder and database.
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,6 +70,27 @@ int main(int argc, char** argv) {
     formularz.show();
     QApplication::processEvents();
     saved = formularz.grab().save(out.filePath(QStringLiteral("formularz.png"))) && saved;
+
+    // The same company paying a supplier's invoice as a split payment of its 23 % VAT.
+    zlx::TPrzelew mpp = zlx::load_przelew(ds, lista.model().klucz(0));
+    mpp.p_w = 0;
+    mpp.dost_nazwa = "Hurtownia Stal-Pol Sp. z o.o.";
+    mpp.dost_adres_ulica = "ul. Hutnicza 8";
+    mpp.dost_adres_kodp = "40-001";
+    mpp.dost_adres_miejscowosc = "Katowice";
+    mpp.dost_konto = "95 1140 2004 0000 0000 0000 0123";
+    mpp.kwota_money = zlx::Currency::from_zloty(12300);
+    mpp.tytulem = "stal zbrojeniowa";
+    mpp.tytulemcd.clear();
+    mpp.mpp = 1;
+    mpp.mpp_vat = zlx::Currency::from_zloty(2300);
+    mpp.mpp_nip = "123-456-32-18";
+    mpp.mpp_faktura = "5265877635-20250826-0100001AF629-AF";
+    zlx::app::Tformularz_frm formularz_mpp(services, &lista);
+    formularz_mpp.set_przelew_data(mpp);
+    formularz_mpp.show();
+    QApplication::processEvents();
+    saved = formularz_mpp.grab().save(out.filePath(QStringLiteral("formularz_mpp.png"))) && saved;
     if (!saved) {
         std::fprintf(stderr, "cannot write into %s\n", argv[1]);
         return 1;

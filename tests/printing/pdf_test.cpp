@@ -440,6 +440,32 @@ TEST_F(Pdf, QrCodeReadsBackAsTheOrderWhereTheBlankLeavesRoomForIt) {
     }
 }
 
+TEST_F(Pdf, ASplitPaymentBlankCarriesItsTagsInTheTitleRowsAndNoQrCode) {
+    TPrzelew t = test::demo_bankowy();
+    t.dost_konto = "95 1140 2004 0000 0000 0000 0123";  // a code would be drawn for an ordinary order
+    t.mpp = 1;
+    t.mpp_vat = Currency::from_grosze(2300);
+    t.mpp_nip = "123-456-32-18";
+    t.mpp_faktura = "5265877635-20250826-0100001AF629-AF";
+    t.tytulem = "zapłata";
+    wylicz_pola_druku(t);
+    SterowanieWydrukiem s;
+    s.set_przelew(t);
+    const std::string pdf = drukuj(s, 0, "mpp.pdf");
+    // Each of the two blanks of the page carries both rows whole.
+    std::vector<std::string> wiersze;
+    for (const Slowo& w : slowa(pdf))
+        if (w.tekst.rfind("/VAT/", 0) == 0 || w.tekst.rfind("/INV/", 0) == 0) wiersze.push_back(w.tekst);
+    EXPECT_EQ(wiersze,
+              (std::vector<std::string>{
+                  "/VAT/23,00/IDC/1234563218", "/INV/5265877635-20250826-0100001AF629-AF/TXT/ZAPŁATA",
+                  "/VAT/23,00/IDC/1234563218", "/INV/5265877635-20250826-0100001AF629-AF/TXT/ZAPŁATA"}));
+    const std::string png = pdf + ".png";
+    uruchom("pdftoppm -r 300 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + pdf + "'");
+    ASSERT_TRUE(std::filesystem::exists(png));
+    EXPECT_TRUE(kody_qr(png).empty());
+}
+
 TEST_F(Pdf, AFileThatCannotBeWrittenIsRefusedWithThePolishReason) {
     SterowanieWydrukiem s;
     s.set_przelew(test::demo_bankowy());

@@ -351,6 +351,39 @@ TEST(Zestawienie, RowsCarryTheFieldsOfTheTransfers) {
     EXPECT_EQ(par.suma, "1235,06");
 }
 
+TEST(Zestawienie, ASplitPaymentIsMarkedInItsRow) {
+    ResultSet rs({{"data", ColumnKind::date},
+                  {"dost_nazwa", ColumnKind::text},
+                  {"my_nazwa", ColumnKind::text},
+                  {"tytulem", ColumnKind::text},
+                  {"kwota_money", ColumnKind::money},
+                  {"mpp", ColumnKind::integer},
+                  {"mpp_vat", ColumnKind::money}});
+    struct Wiersz {
+        const char* tytulem;
+        std::int64_t mpp;  // -1 = NULL, as an order stored before the column
+        std::int64_t vat_grosze;
+    };
+    for (const Wiersz& w : {Wiersz{"zapłata", 1, 1870}, Wiersz{"zwykły", 0, 500}, Wiersz{"dawny", -1, 0}}) {
+        rs.add_text("2026-03-10");
+        rs.add_text("Hurtownia");
+        rs.add_text("Biuro");
+        rs.add_text(w.tytulem);
+        rs.add_integer(10000 * 100);
+        if (w.mpp < 0)
+            rs.add_null();
+        else
+            rs.add_integer(w.mpp);
+        rs.add_integer(w.vat_grosze * 100);
+    }
+    TParZbiorowka par;
+    const auto wiersze = generuj_rs_zestaw_przel(rs, par);
+    ASSERT_EQ(wiersze.size(), 3u);
+    EXPECT_EQ(pole_zestawienia(wiersze[0], "tytulem"), "[MPP VAT 18,70] zapłata");
+    EXPECT_EQ(pole_zestawienia(wiersze[1], "tytulem"), "zwykły");
+    EXPECT_EQ(pole_zestawienia(wiersze[2], "tytulem"), "dawny");
+}
+
 TEST(WyborWierszy, TickedAllAndApprovedRowsInListOrder) {
     ResultSet lista(
         {{"nr_id", ColumnKind::integer}, {"bufor", ColumnKind::integer}, {"kwota_money", ColumnKind::money}});

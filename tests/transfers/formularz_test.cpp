@@ -140,6 +140,10 @@ TEST(Formularz, OnlyASplitPaymentIsCheckedBeforeStoring) {
     f.mpp = true;
     zbierz_przelew(f, 0, 0, p);
     EXPECT_EQ(blad_zapisu_mpp(p), "Kwota VAT (5000,00) nie może być większa od kwoty przelewu (1234,50).");
+    f.wplata = true;
+    zbierz_przelew(f, 0, 0, p);
+    EXPECT_EQ(blad_zapisu_mpp(p),
+              "Podzielona płatność (MPP) jest możliwa tylko dla przelewu, nie dla wpłaty gotówkowej.");
     p.rodzaj_przelewu = kPrzelewPodatkowy;  // only a bank order can be one
     EXPECT_EQ(blad_zapisu_mpp(p), "");
 }
