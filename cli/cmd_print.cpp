@@ -22,8 +22,10 @@ namespace zlx::cli {
 
 namespace {
 
-const char* nazwa_rodzaju(std::int32_t rodzaj) {
-    switch (rodzaj) {
+const char* nazwa_rodzaju(const TPrzelew& t) {
+    if (t.rodzaj_przelewu == kPrzelewZus && rodzaj_wykonania(t) == kPrzelewBankowy)
+        return "ZUS na NRS (blankiet bankowy)";
+    switch (t.rodzaj_przelewu) {
         case kPrzelewBankowy:
             return "bankowy";
         case kPrzelewZus:
@@ -36,7 +38,7 @@ const char* nazwa_rodzaju(std::int32_t rodzaj) {
 }
 
 void przekaz(SterowanieWydrukiem& s, const std::vector<TPrzelew>& lista) {
-    const std::int32_t rodzaj = lista.front().rodzaj_przelewu;
+    const std::int32_t rodzaj = rodzaj_wykonania(lista.front());
     if (lista.size() == 1) {
         if (rodzaj == kPrzelewZus)
             s.set_przelew_zus(lista.front());
@@ -84,10 +86,11 @@ int run_print(const Args& args) {
             return 1;
         }
         wylicz_pola_druku(t);
-        if (!lista.empty() && t.rodzaj_przelewu != lista.front().rodzaj_przelewu) {
-            std::cerr << "Przelewy są różnych rodzajów (" << nazwa_rodzaju(lista.front().rodzaj_przelewu)
-                      << " nr " << lista.front().nr_id << ", " << nazwa_rodzaju(t.rodzaj_przelewu) << " nr "
-                      << n << "); w jednym wydruku można drukować przelewy jednego rodzaju.\n";
+        // A ZUS order to the NRS prints on the bank blank, so it goes with the bank orders.
+        if (!lista.empty() && rodzaj_wykonania(t) != rodzaj_wykonania(lista.front())) {
+            std::cerr << "Przelewy są różnych rodzajów (" << nazwa_rodzaju(lista.front()) << " nr "
+                      << lista.front().nr_id << ", " << nazwa_rodzaju(t) << " nr " << n
+                      << "); w jednym wydruku można drukować przelewy jednego rodzaju.\n";
             return 1;
         }
         if (t.rodzaj_przelewu != kPrzelewBankowy && t.rodzaj_przelewu != kPrzelewZus &&

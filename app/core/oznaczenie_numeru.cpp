@@ -1,7 +1,15 @@
 #include "app/core/oznaczenie_numeru.h"
 
+#include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <vector>
+
+#include "app/core/dialogs.h"
+#include "payments/rachunek.h"
+#include "transfers/rachunki_przelewu.h"
 
 namespace zlx::app {
 
@@ -63,6 +71,37 @@ void odswiez_oznaczenie(QLineEdit& edit) {
 bool oznaczony_jako_bledny(const QLineEdit& edit) {
     const auto* o = oznaczenie(edit);
     return o != nullptr && o->bledny_;
+}
+
+QHBoxLayout* z_oznaczeniem(QLineEdit& edit, SprawdzNumer sprawdz) {
+    auto* wiersz = new QHBoxLayout;
+    wiersz->setContentsMargins(0, 0, 0, 0);
+    wiersz->addWidget(&edit, 1);
+    QLabel* znak = oznaczaj_numer(edit, std::move(sprawdz));
+    znak->setMaximumWidth(260);
+    wiersz->addWidget(znak);
+    return wiersz;
+}
+
+QHBoxLayout* rachunek_z_oznaczeniem(QLineEdit& edit, const QAbstractButton* wplata) {
+    QHBoxLayout* wiersz = z_oznaczeniem(edit, [wplata](const std::string& tekst) {
+        if (wplata != nullptr && !rachunek_wystawiajacego_sprawdzany(wplata->isChecked()))
+            return Sprawdzenie{true, tekst, {}};
+        return sprawdz_rachunek(tekst);
+    });
+    if (wplata != nullptr)
+        QObject::connect(wplata, &QAbstractButton::toggled, &edit, [&edit] { odswiez_oznaczenie(edit); });
+    return wiersz;
+}
+
+bool zapisac_mimo_blednych_rachunkow(Dialogs& dialogs, QWidget* parent,
+                                     std::initializer_list<const QLineEdit*> rachunki) {
+    std::vector<std::string> bledne;
+    for (const QLineEdit* e : rachunki)
+        if (oznaczony_jako_bledny(*e)) bledne.push_back(e->text().toStdString());
+    const std::string pytanie = pytanie_o_rachunki(bledne);
+    return pytanie.empty() ||
+           dialogs.question(parent, QStringLiteral("Błędny numer rachunku"), QString::fromStdString(pytanie));
 }
 
 }  // namespace zlx::app

@@ -7,10 +7,14 @@
 #include "payments/sprawdzenie.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace zlx::app {
 
@@ -27,5 +31,18 @@ void odswiez_oznaczenie(QLineEdit& edit);
 
 // Returns whether the edit's number is marked wrong now (an empty field is never wrong).
 bool oznaczony_jako_bledny(const QLineEdit& edit);
+
+// The edit and its mark side by side, to put where the edit alone stood.
+QHBoxLayout* z_oznaczeniem(QLineEdit& edit, SprawdzNumer sprawdz);
+// The same for an account. With `wplata` given the field is not an account while that box is checked
+// (a cash payment; the tax blank holds the amount in words there): no mark then.
+QHBoxLayout* rachunek_z_oznaczeniem(QLineEdit& edit, const QAbstractButton* wplata = nullptr);
+
+class Dialogs;
+
+// Asks whether to store anyway when some of the account edits are marked wrong ("Numer rachunku … ma
+// błędne cyfry kontrolne. Zapisać mimo to?"). Returns true when none is or the user answers Yes.
+bool zapisac_mimo_blednych_rachunkow(Dialogs& dialogs, QWidget* parent,
+                                     std::initializer_list<const QLineEdit*> rachunki);
 
 }  // namespace zlx::app

@@ -7,10 +7,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <cerrno>
 #include <stdexcept>
 
 #include "app/printing/qt_canvas.h"
 #include "app/printing/raport_qt.h"
+#include "core/powod_bledu.h"
 
 namespace zlx::app {
 
@@ -41,9 +43,13 @@ void drukuj_do_pdf(const SterowanieWydrukiem& s, int pozycja, const QString& pli
     s.sprawdz(pozycja);
     {
         QFile f(plik);
-        if (!f.open(QIODevice::WriteOnly))
+        errno = 0;
+        if (!f.open(QIODevice::WriteOnly)) {
+            // QFile opens through the system, which leaves its reason in errno.
+            const int powod = errno;
             throw std::runtime_error("Nie można zapisać pliku " + plik.toStdString() + " (" +
-                                     f.errorString().toStdString() + ")");
+                                     (powod != 0 ? powod_bledu(powod) : f.errorString().toStdString()) + ")");
+        }
     }
     QPdfWriter writer(plik);
     writer.setResolution(600);

@@ -19,9 +19,11 @@
 #include <tuple>
 
 #include "app/core/dialogs.h"
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/pole_ograniczone.h"
 #include "app/core/screen.h"
 #include "core/text.h"
+#include "payments/identyfikatory.h"
 #include "registers/kth_karta.h"
 
 namespace zlx::app {
@@ -96,8 +98,8 @@ Tkthprz_detail_frm::Tkthprz_detail_frm(const Services& services, QWidget* owner)
     pf->addRow(QStringLiteral("Kod Poczt."), kodpoczt_edt_);
     pf->addRow(QStringLiteral("Miasto"), miasto_edt_);
     pf->addRow(QStringLiteral("Adres"), adres_edt_);
-    pf->addRow(QStringLiteral("Nip"), nip_edt_);
-    pf->addRow(QStringLiteral("Regon"), regon_edt_);
+    pf->addRow(QStringLiteral("Nip"), z_oznaczeniem(*nip_edt_, sprawdz_nip));
+    pf->addRow(QStringLiteral("Regon"), z_oznaczeniem(*regon_edt_, sprawdz_regon));
     auto* mapa = new QPushButton(QStringLiteral("Pokaż na mapie"));
     auto* mapa_wiersz = new QHBoxLayout;
     mapa_wiersz->addWidget(mapa);
@@ -126,7 +128,7 @@ Tkthprz_detail_frm::Tkthprz_detail_frm(const Services& services, QWidget* owner)
         kg->addWidget(b, r, 1);
         kg->addWidget(d, r, 2);
         kg->addWidget(new QLabel(QStringLiteral("Konto")), r + 1, 0);
-        kg->addWidget(k, r + 1, 1, 1, 2);
+        kg->addLayout(rachunek_z_oznaczeniem(*k), r + 1, 1, 1, 2);
         r += 3;  // a gap between the two accounts
     }
     kg->setRowMinimumHeight(2, 10);
@@ -280,6 +282,7 @@ bool Tkthprz_detail_frm::kontrola() {
 
 void Tkthprz_detail_frm::zapisz_btnClick() {
     if (!kontrola()) return;
+    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {konto1_edt_, konto2_edt_})) return;
     save_data();
     accept();
 }

@@ -15,9 +15,13 @@
 
 #include <tuple>
 
+#include "app/core/oznaczenie_numeru.h"
+#include "app/core/pole_nrs.h"
 #include "app/core/pole_ograniczone.h"
 #include "app/core/screen.h"
+#include "payments/identyfikatory.h"
 #include "registers/firma_my_store.h"
+#include "transfers/formularz_us.h"
 
 namespace zlx::app {
 
@@ -61,6 +65,7 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
       regon_(edit("firma_regon_edt", 15)),
       pesel_(edit("firma_pesel_edt", 0)),
       nip_(edit("firma_nip_edt", 13)),
+      nrs_(edit("firma_nrs_edt", 50)),
       platnik_vat_(new QCheckBox(QStringLiteral("Płatnik Vat"))),
       nazwabank1_(edit("firma_nazwabank1_edt", 50)),
       konto1_(edit("firma_konto1_edt", 50)),
@@ -74,7 +79,8 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
       domyslne2_(new QRadioButton(QStringLiteral("Domyślne konto"))),
       www_(edit("firma_www_edt", 50)),
       email_(edit("firma_email_edt", 50)),
-      uwagi_(new QPlainTextEdit) {
+      uwagi_(new QPlainTextEdit),
+      mikrorachunek_(edit("firma_mikrorachunek_edt", 0)) {
     setWindowTitle(QStringLiteral("Nasza Firma"));
     platnik_vat_->setObjectName(QStringLiteral("firma_platnikvat_chk"));
     domyslne1_->setObjectName(QStringLiteral("domyslne1_rb"));
@@ -96,9 +102,16 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
     pl->addWidget(adresowe);
     auto* identyfikacyjne = new QGroupBox(QStringLiteral("Dane Identyfikacyjne"));
     auto* idf = new QFormLayout(identyfikacyjne);
-    idf->addRow(QStringLiteral("Regon"), regon_);
-    idf->addRow(QStringLiteral("Pesel"), pesel_);
-    idf->addRow(QStringLiteral("Nip"), nip_);
+    idf->addRow(QStringLiteral("Regon"), z_oznaczeniem(*regon_, sprawdz_regon));
+    idf->addRow(QStringLiteral("Pesel"), z_oznaczeniem(*pesel_, sprawdz_pesel));
+    idf->addRow(QStringLiteral("Nip"), z_oznaczeniem(*nip_, sprawdz_nip));
+    idf->addRow(QStringLiteral("Rachunek składkowy ZUS (NRS)"), wiersz_nrs(*nrs_, *nip_));
+    // Where PIT, CIT and VAT are paid; made from the NIP (or PESEL), never typed.
+    mikrorachunek_->setReadOnly(true);
+    idf->addRow(QStringLiteral("Mikrorachunek podatkowy"), mikrorachunek_);
+    for (QLineEdit* e : {nip_, pesel_})
+        connect(e, &QLineEdit::textChanged, this,
+                [this] { mikrorachunek_->setText(q(mikrorachunek_firmy(s(nip_), s(pesel_)))); });
     idf->addRow(QString(), platnik_vat_);
     platnik_vat_->hide();
     pl->addWidget(identyfikacyjne);
@@ -114,7 +127,7 @@ Tnasza_firma_frm::Tnasza_firma_frm(const Services& services, QWidget* owner)
         auto* box = new QGroupBox(QString::fromUtf8(tytul));
         auto* f = new QFormLayout(box);
         f->addRow(QStringLiteral("W Banku"), bank);
-        f->addRow(QStringLiteral("Konto"), konto);
+        f->addRow(QStringLiteral("Konto"), rachunek_z_oznaczeniem(*konto));
         ukryty_wiersz(*f, "L.K.", lk);
         ukryty_wiersz(*f, "Bank", nr);
         f->addRow(QString(), radio);
@@ -163,6 +176,7 @@ void Tnasza_firma_frm::dsp_data() {
     regon_->setText(q(firma_.Regon));
     pesel_->setText(q(firma_.pesel));
     nip_->setText(q(firma_.nip));
+    nrs_->setText(q(firma_.nrs));
     platnik_vat_->setChecked(firma_.PlatnikVAT == 1);
     nazwabank1_->setText(q(firma_.W_banku1));
     konto1_->setText(q(firma_.Rachunek1));
@@ -188,6 +202,7 @@ void Tnasza_firma_frm::save_data(TPrzKth& firma) const {
     firma.Regon = s(regon_);
     firma.pesel = s(pesel_);
     firma.nip = s(nip_);
+    firma.nrs = s(nrs_);
     firma.PlatnikVAT = platnik_vat_->isChecked() ? 1 : 0;
     firma.W_banku1 = s(nazwabank1_);
     firma.Rachunek1 = s(konto1_);
@@ -204,6 +219,7 @@ void Tnasza_firma_frm::save_data(TPrzKth& firma) const {
 }
 
 void Tnasza_firma_frm::zapisz_btnClick() {
+    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {konto1_, konto2_})) return;
     TPrzKth zapis = firma_;
     save_data(zapis);
     // A refused statement has been shown; the card stays open with what was typed.

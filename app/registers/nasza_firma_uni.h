@@ -1,6 +1,7 @@
 #pragma once
 
-// The card of an own company. It stores the record itself ("Zapisz [F10]") and stays open when the
+// The card of an own company; its numbers are marked while typed, a wrong account is asked about, and
+// its tax micro-account is shown. It stores the record itself ("Zapisz [F10]") and stays open when the
 // database refuses, so nothing typed is lost. The default-company flag is not edited here.
 
 #include <QDialog>
@@ -47,6 +48,7 @@ class Tnasza_firma_frm : public QDialog {
     QLineEdit* regon_;
     QLineEdit* pesel_;
     QLineEdit* nip_;
+    QLineEdit* nrs_;
     QCheckBox* platnik_vat_;
     QLineEdit* nazwabank1_;
     QLineEdit* konto1_;
@@ -61,6 +63,7 @@ class Tnasza_firma_frm : public QDialog {
     QLineEdit* www_;
     QLineEdit* email_;
     QPlainTextEdit* uwagi_;
+    QLineEdit* mikrorachunek_;
 };
 
 }  // namespace zlx::app

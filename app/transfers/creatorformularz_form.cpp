@@ -21,6 +21,7 @@ void Tcreatorformularz_frm::FormShow() {
 }
 
 void Tcreatorformularz_frm::generuj_btnClick() {
+    if (!rachunki_do_zapisu()) return;
     int ile = 0;
     przelew_ = generuj_przelewy(ds_, czytaj_pola(), klucze_, my_.ID1, &ile);
     services_.dialogs.information(this,

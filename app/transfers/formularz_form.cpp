@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/dialogs.h"
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
 #include "app/printing/drukuj_form.h"
@@ -115,7 +116,7 @@ QGroupBox* Tformularz_frm::grupa_strony(const QString& tytul, bool odbiorca) {
     g->addWidget(new QLabel(QStringLiteral("Miejscowość")), 3, 2);
     g->addWidget(miasto, 3, 3, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rachunek")), 4, 0);
-    g->addWidget(rachunek, 4, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*rachunek, odbiorca ? nullptr : wplata_rbtn), 4, 1, 1, 4);
     kod->setMaximumWidth(90);
     g->setColumnStretch(3, 1);
     return grupa;
@@ -371,7 +372,13 @@ void Tformularz_frm::save_data() {
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, przelew_);
 }
 
+bool Tformularz_frm::rachunki_do_zapisu() {
+    return zapisac_mimo_blednych_rachunkow(services_.dialogs, this,
+                                           {odbiorca_rachunek_edt, wyst_rachunek_edt});
+}
+
 bool Tformularz_frm::zapisz(RodzajZapisu rodzaj) {
+    if (!rachunki_do_zapisu()) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The bank transfer entry screen: one working TPrzelew shown in the controls, a payee block picked
-// from the counterparty register and a payer block from the own companies. Nothing typed is checked;
-// "Zapisz [F10]" and "Do cyklicznych" store the record, "Wyjście [ESC]" discards it. A save whose
-// statement fails keeps the screen open with everything typed.
+// from the counterparty register and a payer block from the own companies. Wrong accounts are marked
+// while typed and asked about before storing; "Zapisz [F10]" and "Do cyklicznych" store the record,
+// "Wyjście [ESC]" discards it. A save whose statement fails keeps the screen open with everything typed.
 
 #include <QDialog>
 
@@ -103,6 +103,8 @@ class Tformularz_frm : public QDialog {
     // Opens the decoder; returns its edits after OK.
     std::optional<DekodowanyAdres> dekoduj();
     void kalkulator();
+    // Asks before storing wrong typed accounts; returns whether to store.
+    bool rachunki_do_zapisu();
 
     Services services_;
     TGlAdoDs_mod& ds_;

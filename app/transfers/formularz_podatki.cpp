@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
 #include "app/printing/drukuj_form.h"
@@ -18,6 +20,7 @@
 #include "app/transfers/wybory_rejestrow.h"
 #include "core/settings.h"
 #include "db/sql_format.h"
+#include "payments/identyfikatory.h"
 #include "registers/firma_my_store.h"
 #include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
@@ -73,6 +76,13 @@ Tformularz_podatki_frm::Tformularz_podatki_frm(const Services& services, TDateTi
     identyfikator_uzup_cmb->setCurrentIndex(0);
     // Only a choice of the user refills box 09; showing a stored type keeps the stored value.
     connect(identyfikator_uzup_cmb, &QComboBox::activated, this, &Tformularz_podatki_frm::dsp_id_dodatkowy);
+    connect(identyfikator_uzup_cmb, &QComboBox::currentIndexChanged, this, [this] {
+        odswiez_oznaczenie(*identyfikator_edt);
+        dsp_rachunek_us();
+    });
+    connect(identyfikator_edt, &QLineEdit::textChanged, this, &Tformularz_podatki_frm::dsp_rachunek_us);
+    connect(symbol_formularza_cmb, &QComboBox::currentTextChanged, this,
+            &Tformularz_podatki_frm::dsp_rachunek_us);
     w.drukujdate_chbox->setChecked(drukuj_date(RodzajEkranu::podatki));
 
     on_key(*this, QKeySequence(Qt::Key_F2), [this] { lista_kth_btnClick(); });
@@ -133,7 +143,7 @@ void Tformularz_podatki_frm::zbuduj() {
     u->addWidget(etykieta("Miejscowość"), 2, 2);
     u->addWidget(odb_miejscowosc, 2, 3, 1, 2);
     u->addWidget(etykieta("03. nr rachunku bankowego organu podatkowego"), 3, 0);
-    u->addWidget(odbiorca_rachunek_edt, 3, 1, 1, 4);
+    u->addLayout(rachunek_z_oznaczeniem(*odbiorca_rachunek_edt), 3, 1, 1, 4);
     u->addWidget(etykieta("05.Kwota"), 4, 0);
     w.kwota_edt->setMaximumWidth(160);
     u->addWidget(w.kwota_edt, 4, 1, 1, 2);
@@ -143,7 +153,7 @@ void Tformularz_podatki_frm::zbuduj() {
     auto* g = new QGridLayout(wyst);
     g->addWidget(etykieta("06. Nr rachunku bankowego zobowiązanego(przelew)/ kwota słownie wpłata"), 0, 0, 1,
                  5);
-    g->addWidget(wyst_rachunek_edt, 1, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*wyst_rachunek_edt, w.wplata_rbtn), 1, 1, 1, 4);
     g->addWidget(etykieta("07. Nazwa i adres zobowiązanego"), 2, 0);
     g->addWidget(wyst_nazwa_edt, 2, 1, 1, 3);
     g->addWidget(lista_firm, 2, 4);
@@ -154,9 +164,13 @@ void Tformularz_podatki_frm::zbuduj() {
     g->addWidget(etykieta("Miejscowość"), 4, 2);
     g->addWidget(wyst_miejscowosc_edt, 4, 3, 1, 2);
     g->addWidget(etykieta("Nip"), 5, 0);
-    g->addWidget(Nip_edt, 5, 1, 1, 2);
+    g->addLayout(z_oznaczeniem(*Nip_edt, sprawdz_nip), 5, 1, 1, 2);
     g->addWidget(etykieta("09. NIP lub ident. uzup. zobowiązanego"), 6, 0);
-    g->addWidget(identyfikator_edt, 6, 1, 1, 2);
+    g->addLayout(z_oznaczeniem(*identyfikator_edt,
+                               [this](const std::string& t) {
+                                   return sprawdz_identyfikator_us(identyfikator_uzup_cmb->currentIndex(), t);
+                               }),
+                 6, 1, 1, 2);
     g->addWidget(etykieta("10.Typ identyfikatora"), 6, 3);
     g->addWidget(identyfikator_uzup_cmb, 6, 4);
     g->setColumnStretch(3, 1);
@@ -172,6 +186,9 @@ void Tformularz_podatki_frm::zbuduj() {
     o->addWidget(nr_okresu_lbl);
     nr_okresu_edt->setMinimumWidth(80);
     o->addWidget(nr_okresu_edt);
+    o->addWidget(oznaczaj_numer(*nr_okresu_edt->lineEdit(), [this](const std::string& t) {
+        return sprawdz_nr_okresu_us(typ_okresu_cmb->currentIndex(), t);
+    }));
     o->addStretch();
 
     auto* dane = new QGridLayout;
@@ -300,6 +317,7 @@ void Tformularz_podatki_frm::dsp_kth() {
     PolaFormularza f = czytaj_pola();
     pokaz_strone(kth_, f.odbiorca);
     pokaz_pola(f);
+    dsp_rachunek_us();
 }
 
 void Tformularz_podatki_frm::dsp_wystawiajacy() {
@@ -312,6 +330,17 @@ void Tformularz_podatki_frm::dsp_wystawiajacy() {
 
 void Tformularz_podatki_frm::dsp_id_dodatkowy() {
     identyfikator_edt->setText(q(id_dodatkowy_us(my_, identyfikator_uzup_cmb->currentIndex())));
+}
+
+void Tformularz_podatki_frm::dsp_rachunek_us() {
+    // Stored orders keep the account they were stored with.
+    if (przelew_.nr_id != 0) return;
+    const std::string konto = rachunek_odbiorcy_us(
+        symbol_formularza_cmb->currentText().toStdString(), identyfikator_uzup_cmb->currentIndex(),
+        s(identyfikator_edt), konto_kth(kth_).rachunek, s(odbiorca_rachunek_edt), wstawiony_rachunek_);
+    if (konto == s(odbiorca_rachunek_edt)) return;
+    odbiorca_rachunek_edt->setText(q(konto));
+    wstawiony_rachunek_ = konto;
 }
 
 void Tformularz_podatki_frm::ladujNrOkresu() {
@@ -329,6 +358,8 @@ void Tformularz_podatki_frm::save_data() {
 }
 
 bool Tformularz_podatki_frm::zapisz(RodzajZapisu rodzaj) {
+    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {odbiorca_rachunek_edt, wyst_rachunek_edt}))
+        return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);

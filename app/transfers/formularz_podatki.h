@@ -3,7 +3,9 @@
 // The tax transfer entry screen "Podatki": the bank screen's working record, payee block (the tax
 // office, from the counterparty register) and payer block (an own company), plus the boxes of the tax
 // payment order: identifier type and value, period year, type and number, form symbol and liability.
-// Nothing typed is checked. The year and period defaults are counted from the day handed in.
+// Numbers are marked while typed; a wrong account is asked about before storing. A new order pays the
+// taxes of the micro-account to the payer's one. The year and period defaults are counted from the day
+// handed in.
 
 #include <QDialog>
 
@@ -40,6 +42,8 @@ class Tformularz_podatki_frm : public QDialog {
     void dsp_kth();
     void dsp_wystawiajacy();
     void dsp_id_dodatkowy();
+    // A new order pays PIT, CIT, VAT … to the payer's micro-account, other taxes to the office's.
+    void dsp_rachunek_us();
     void ladujNrOkresu();
     void save_data();
     void zapisz_btnClick();
@@ -90,6 +94,8 @@ class Tformularz_podatki_frm : public QDialog {
     TPrzKth my_;
     QPushButton* zapisz_btn_;
     bool pokazany_ = false;
+    // The payee account the screen put in last; one the user typed over it stays.
+    std::string wstawiony_rachunek_;
 };
 
 }  // namespace zlx::app

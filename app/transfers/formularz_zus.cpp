@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/core/oznaczenie_numeru.h"
+#include "app/core/pole_nrs.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
 #include "app/printing/drukuj_form.h"
@@ -63,6 +67,12 @@ Tformularz_zus_frm::Tformularz_zus_frm(const Services& services, TDateTime dzis,
     w.drukujdate_chbox->setChecked(drukuj_date(RodzajEkranu::zus));
     // Only a choice of the user refills box 08; showing a stored type keeps the stored value.
     connect(zus_iduzup_cmb, &QComboBox::activated, this, &Tformularz_zus_frm::dsp_id_uzup);
+    // The default title follows the order's date until the user changes it.
+    connect(w.data_edt, &QDateEdit::dateChanged, this, [this](const QDate& dzien) {
+        if (tytul_domyslny_.empty() || tytulem_edt->text() != q(tytul_domyslny_)) return;
+        tytul_domyslny_ = tytul_skladek_zus(data_z_qdate(dzien));
+        tytulem_edt->setText(q(tytul_domyslny_));
+    });
 
     on_key(*this, QKeySequence(Qt::Key_F3), [this] { lista_firm_wlasnych_btnClick(); });
     on_key(*this, QKeySequence(Qt::Key_F5), [this] { uruchom_kalkulator(services_, this); });
@@ -88,6 +98,15 @@ void Tformularz_zus_frm::zbuduj() {
     zus_deklaracja2_cmb = lista("zus_deklaracja2_cmb", "Miesiąc", true);
     zus_deklaracja1_cmb = lista("zus_deklaracja1_cmb", "Rok", true);
     zus_nrdecyzji_edt = pole_edycji("zus_nrdecyzji_edt", "Nr decyzji/ umowy/tytułu wykonawczego");
+    nrs_edt = pole_edycji("nrs_edt", "Rachunek składkowy płatnika w ZUS");
+    tytulem_edt = pole_edycji("tytulem_edt", "Tytułem");
+    brak_nrs_lbl = new QLabel;
+    brak_nrs_lbl->setObjectName(QStringLiteral("brak_nrs_lbl"));
+    brak_nrs_lbl->setWordWrap(true);
+    brak_nrs_lbl->setStyleSheet(QStringLiteral("color: #c00000;"));
+    connect(nrs_edt, &QLineEdit::textChanged, brak_nrs_lbl, [this](const QString& t) {
+        brak_nrs_lbl->setVisible(t.trimmed().isEmpty() && !brak_nrs_lbl->text().isEmpty());
+    });
     w.kwota_edt->setAutoFillBackground(true);
     QPalette paleta = w.kwota_edt->palette();
     paleta.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
@@ -99,7 +118,15 @@ void Tformularz_zus_frm::zbuduj() {
     connect(w.znaczniki_btn, &QPushButton::clicked, this,
             [this] { pokaz_opisy_znacznikow(services_, this); });
 
+    nrs_grupa_ = new QGroupBox(QStringLiteral("Odbiorca"));
+    auto* n = new QFormLayout(nrs_grupa_);
+    n->addRow(etykieta("Nazwa"), etykieta(kOdbiorcaZus.data()));
+    n->addRow(etykieta("Rachunek składkowy ZUS (NRS)"), wiersz_nrs(*nrs_edt, *Nip_edt));
+    n->addRow(brak_nrs_lbl);
+    n->addRow(etykieta("Tytułem"), tytulem_edt);
+
     auto* odbiorca = new QGroupBox(QStringLiteral("Urząd Skarbowy"));
+    odbiorca_ = odbiorca;
     auto* o = new QGridLayout(odbiorca);
     o->addWidget(etykieta("01. Nr rachunku bankowego ZUS"), 0, 0);
     o->addWidget(konta_zus_cmb, 0, 1, 1, 3);
@@ -110,7 +137,7 @@ void Tformularz_zus_frm::zbuduj() {
     auto* platnik = new QGroupBox(QStringLiteral("Wystawiający"));
     auto* g = new QGridLayout(platnik);
     g->addWidget(etykieta("04. Nr rachunku bankowego płatnika / kwota słownie"), 0, 0);
-    g->addWidget(wyst_rachunek_edt, 0, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*wyst_rachunek_edt, w.wplata_rbtn), 0, 1, 1, 4);
     g->addWidget(etykieta("05. Nazwa skrócona płatnika lub nazwisko i imie płatnika"), 1, 0);
     g->addWidget(wyst_nazwa_edt, 1, 1, 1, 3);
     g->addWidget(lista_firm, 1, 4);
@@ -146,6 +173,16 @@ void Tformularz_zus_frm::zbuduj() {
     g->addWidget(etykieta("Uwagi"), 11, 0);
     g->addWidget(w.uwagi_tekst, 11, 1, 1, 4);
     g->setColumnStretch(3, 1);
+    // The fund account row and the payer's rows 07 to 12 (labels, edits, the declaration pair) belong to
+    // the older way only.
+    stary_sposob_ = {o->itemAtPosition(0, 0)->widget(), konta_zus_cmb};
+    for (int wiersz = 5; wiersz <= 10; ++wiersz) {
+        QLayoutItem* pole = g->itemAtPosition(wiersz, 1);
+        stary_sposob_.push_back(g->itemAtPosition(wiersz, 0)->widget());
+        if (pole->widget()) stary_sposob_.push_back(pole->widget());
+        for (int i = 0; pole->layout() && i < pole->layout()->count(); ++i)
+            if (QWidget* wl = pole->layout()->itemAt(i)->widget()) stary_sposob_.push_back(wl);
+    }
 
     auto* kalk = przycisk_formularza("Kalkulator [F5]", "Kalkulator");
     connect(kalk, &QPushButton::clicked, this, [this] { uruchom_kalkulator(services_, this); });
@@ -167,6 +204,7 @@ void Tformularz_zus_frm::zbuduj() {
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(w.gorny_pasek());
+    uklad->addWidget(nrs_grupa_);
     uklad->addWidget(odbiorca);
     uklad->addWidget(platnik);
     uklad->addStretch();
@@ -179,12 +217,29 @@ void Tformularz_zus_frm::showEvent(QShowEvent* event) {
     if (pokazany_) return;
     pokazany_ = true;
     w.wypelnij_waluty(ds_);
+    // A new order pays the NRS; a stored one keeps the way it was made.
+    if (przelew_.nr_id == 0) przelew_.zus_nrs = 1;
     dsp_data();
     if (przelew_.nr_id != 0) return;
     my_ = get_firma_my(ds_, 0, kFirmaDomyslna);
     dsp_wystawiajacy();
-    zus_numeriduzup_edt->setText(q(my_.Regon));
-    zus_iduzup_cmb->setCurrentIndex(pozycja_kodu(kZusIdUzup, "R"));
+    tytul_domyslny_ = tytul_skladek_zus(data_z_qdate(w.data_edt->date()));
+    tytulem_edt->setText(q(tytul_domyslny_));
+}
+
+void Tformularz_zus_frm::pokaz_sposob() {
+    const bool na_nrs = przelew_.zus_nrs == 1;
+    nrs_grupa_->setVisible(na_nrs);
+    odbiorca_->setTitle(na_nrs ? QStringLiteral("Kwota") : QStringLiteral("Urząd Skarbowy"));
+    for (QWidget* pole : stary_sposob_)
+        pole->setVisible(!na_nrs);
+}
+
+void Tformularz_zus_frm::pokaz_nrs_platnika() {
+    const NrsPlatnika n = nrs_platnika(my_);
+    nrs_edt->setText(q(n.konto));
+    brak_nrs_lbl->setText(q(n.uwaga));
+    brak_nrs_lbl->setVisible(n.konto.empty());
 }
 
 PolaFormularza Tformularz_zus_frm::czytaj_pola() const {
@@ -210,6 +265,9 @@ PolaZus Tformularz_zus_frm::czytaj_pola_zus() const {
     z.miesiac = zus_deklaracja2_cmb->currentText().toStdString();
     z.rok = zus_deklaracja1_cmb->currentText().toStdString();
     z.nr_decyzji = s(zus_nrdecyzji_edt);
+    z.na_nrs = przelew_.zus_nrs == 1;
+    z.nrs = s(nrs_edt);
+    z.tytulem = s(tytulem_edt);
     return z;
 }
 
@@ -241,6 +299,10 @@ void Tformularz_zus_frm::dsp_data() {
     wypelnij(zus_deklaracja1_cmb, lata_deklaracji_zus(dzis_));
     zus_deklaracja1_cmb->setCurrentText(q(z.rok));
     zus_deklaracja2_cmb->setCurrentText(q(z.miesiac));
+    nrs_edt->setText(q(z.nrs));
+    tytulem_edt->setText(q(z.tytulem));
+    brak_nrs_lbl->clear();
+    pokaz_sposob();
 }
 
 void Tformularz_zus_frm::dsp_wystawiajacy() {
@@ -249,6 +311,7 @@ void Tformularz_zus_frm::dsp_wystawiajacy() {
     wyst_rachunek_edt->setText(q(konto_kth(my_).rachunek));
     Nip_edt->setText(q(my_.nip));
     if (przenos_uwagi_do_zus()) w.uwagi_tekst->setText(q(my_.notatki));
+    if (przelew_.zus_nrs == 1) pokaz_nrs_platnika();
 }
 
 void Tformularz_zus_frm::dsp_id_uzup() {
@@ -257,11 +320,13 @@ void Tformularz_zus_frm::dsp_id_uzup() {
 
 void Tformularz_zus_frm::save_data() {
     const PolaZus z = czytaj_pola_zus();
-    zbierz_przelew_zus(czytaj_pola(), z, konto_zus_pozycji(ds_, z.konto),
-                       konta_zus_cmb->currentText().toStdString(), przelew_);
+    // An order to the NRS uses no fund account.
+    const std::string konto = z.na_nrs ? std::string() : konto_zus_pozycji(ds_, z.konto);
+    zbierz_przelew_zus(czytaj_pola(), z, konto, konta_zus_cmb->currentText().toStdString(), przelew_);
 }
 
 bool Tformularz_zus_frm::zapisz(RodzajZapisu rodzaj) {
+    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {wyst_rachunek_edt})) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);
@@ -278,7 +343,11 @@ void Tformularz_zus_frm::do_cyklicznych_btnClick() {
 void Tformularz_zus_frm::drukuj_btnClick() {
     save_data();
     Tdrukuj_frm screen(services_, nullptr, this);
-    screen.set_przelew_zus(przelew_);
+    // An order to the NRS is an ordinary transfer and goes on the bank blank.
+    if (rodzaj_wykonania(przelew_) == kPrzelewBankowy)
+        screen.set_przelew(przelew_);
+    else
+        screen.set_przelew_zus(przelew_);
     services_.screens.show_modal(screen);
 }
 

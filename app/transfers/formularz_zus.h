@@ -1,10 +1,13 @@
 #pragma once
 
-// The ZUS transfer entry screen "Zus": the payee is always ZUS, its account chosen from the ZUS
-// account list (item i is the account with nr_id i); the payer is an own company. Besides the bank
-// screen's controls it holds the boxes of the ZUS payment order: payer NIP, second identifier, payment
-// type, declaration number and period, decision number. Nothing typed is checked. The declaration
-// default is counted from the day handed in.
+// The ZUS transfer entry screen "Zus": the payee is always ZUS; the payer is an own company. A new order
+// pays the payer's contribution account (NRS) in one transfer with a free title, as since 2018: the NRS
+// comes from the company (the user types one when it has none, marked while wrong) and the title
+// defaults to the contributions of the month before the order's date. There is no way back to the
+// older way for a new order: the fund accounts are closed. An order stored the older way opens with
+// its fund account list (item i is the account with nr_id i) and the boxes of the ZUS payment order:
+// second identifier, payment type, declaration number and period, decision number, none of them
+// checked. The declaration default is counted from the day handed in.
 
 #include <QDialog>
 
@@ -16,7 +19,12 @@
 #include "transfers/formularz_zus.h"
 #include "transfers/przelew.h"
 
+#include <string>
+#include <vector>
+
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -62,6 +70,10 @@ class Tformularz_zus_frm : public QDialog {
     QComboBox* zus_deklaracja2_cmb;
     QComboBox* zus_deklaracja1_cmb;
     QLineEdit* zus_nrdecyzji_edt;
+    // An NRS order's payee account and title, and the note that the company has no NRS stored.
+    QLineEdit* nrs_edt;
+    QLineEdit* tytulem_edt;
+    QLabel* brak_nrs_lbl;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +84,9 @@ class Tformularz_zus_frm : public QDialog {
     PolaFormularza czytaj_pola() const;
     PolaZus czytaj_pola_zus() const;
     bool zapisz(RodzajZapisu rodzaj);
+    // Shows the controls of the order's way and hides those of the other.
+    void pokaz_sposob();
+    void pokaz_nrs_platnika();
 
     Services services_;
     TGlAdoDs_mod& ds_;
@@ -79,6 +94,10 @@ class Tformularz_zus_frm : public QDialog {
     TPrzelew przelew_;
     TPrzKth my_;
     QPushButton* zapisz_btn_;
+    QGroupBox* odbiorca_;
+    QGroupBox* nrs_grupa_;
+    std::vector<QWidget*> stary_sposob_;  // the fund account list and the boxes 07 to 12
+    std::string tytul_domyslny_;          // the default title shown, followed while unchanged
     bool pokazany_ = false;
 };
 

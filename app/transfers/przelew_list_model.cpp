@@ -5,6 +5,7 @@
 
 #include "app/transfers/obrazki_przelewow.h"
 #include "transfers/format_kwoty.h"
+#include "transfers/rachunki_przelewu.h"
 
 namespace zlx::app {
 
@@ -61,6 +62,10 @@ void PrzelewListModel::ustaw(std::unique_ptr<ResultSet> rs) {
             if (*pole && rs_->has_field(pole)) pola_[static_cast<std::size_t>(k)] = rs_->field_index(pole);
         }
         pole_klucza_ = rs_->field_index("nr_id");
+        const auto pole = [this](const char* nazwa) {
+            return rs_->has_field(nazwa) ? rs_->field_index(nazwa) : kBrak;
+        };
+        pola_rachunkow_ = {pole("dost_konto"), pole("my_konto"), pole("p_w")};
         zaznaczone_.zostaw_w_zbiorze(*rs_);
     } else {
         zaznaczone_ = Zaznaczenie();
@@ -143,6 +148,14 @@ QVariant PrzelewListModel::tekst(std::size_t row_id, int kolumna) const {
     }
 }
 
+QString PrzelewListModel::bledne_rachunki(std::size_t row_id) const {
+    const auto [dost, my, p_w] = pola_rachunkow_;
+    if (dost == kBrak || my == kBrak || p_w == kBrak) return {};
+    const Row row = rs_->row(row_id);
+    return QString::fromStdString(
+        bledne_rachunki_przelewu(row.text(dost), row.text(my), row.int64_value(p_w) == 1));
+}
+
 QVariant PrzelewListModel::data(const QModelIndex& index, int role) const {
     if (!rs_ || !index.isValid() || index.row() >= rowCount()) return {};
     const int k = index.column();
@@ -167,6 +180,14 @@ QVariant PrzelewListModel::data(const QModelIndex& index, int role) const {
                 return liczba(kBufor) == 0 ? QStringLiteral("Zatwierdzony")
                                            : QStringLiteral("Niezatwierdzony");
             if (k == kZnacznik && liczba(kZnacznik) > 0) return QString::number(liczba(kZnacznik));
+            if (k == kKontrahent) {
+                const QString bledne = bledne_rachunki(row_id);
+                if (!bledne.isEmpty()) return bledne;
+            }
+            return {};
+        case Qt::ForegroundRole:
+            // An order that a bank would refuse for its account stands out in the whole row.
+            if (!bledne_rachunki(row_id).isEmpty()) return kKolorBlednegoRachunku;
             return {};
         case Qt::CheckStateRole:
             if (k != kZaznaczenie) return {};

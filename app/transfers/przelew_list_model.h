@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ namespace zlx::app {
 inline const QColor kKolorZaznaczenia(250, 159, 116);
 // Background of the amount column.
 inline const QColor kKolorKwoty(248, 227, 184);
+// Text of an order with a wrong account; the payee cell's tip says which and why.
+inline const QColor kKolorBlednegoRachunku(192, 0, 0);
 
 class PrzelewListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -79,11 +82,15 @@ class PrzelewListModel : public QAbstractTableModel {
 
   private:
     QVariant tekst(std::size_t row_id, int kolumna) const;
+    // Returns the lines naming the row's wrong accounts, "" when they are right.
+    QString bledne_rachunki(std::size_t row_id) const;
 
     std::unique_ptr<ResultSet> rs_;
     // Column indexes in the set, by grid column (SIZE_MAX for the columns not read from it).
     std::vector<std::size_t> pola_;
     std::size_t pole_klucza_ = 0;
+    // The set's columns dost_konto, my_konto, p_w.
+    std::array<std::size_t, 3> pola_rachunkow_{};
     Zaznaczenie zaznaczone_;
 };
 

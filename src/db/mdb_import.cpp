@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
+#include "core/os.h"
+#include "core/powod_bledu.h"
 #include "core/text.h"
 #include "db/gl_ado_ds.h"
 #include "db/jet_sql.h"
@@ -16,6 +19,9 @@
 namespace zlx {
 
 namespace {
+
+// Marks the temporary file an import builds before it takes the database's name.
+constexpr const char* kZnakImportu = ".import";
 
 std::string quoted(const std::string& name) {
     return "\"" + replace_all(name, "\"", "\"\"") + "\"";
@@ -209,8 +215,18 @@ RaportImportu importuj_baze_access(const std::string& mdb_path, const std::strin
     report.stara_baza = jest_baza_starej_wersji(file);
     // Everything, the upgrade included, happens in the temporary file; only the finished database
     // takes the final name, so an import killed at any point leaves nothing under it.
-    const std::string tmp = target + ".import";
-    std::filesystem::remove(tmp, ec);
+    const std::string tmp = target + kZnakImportu;
+    // Imports into one folder take turns, so every temporary file found there belongs to an import
+    // that was killed and can go.
+    std::string folder = std::filesystem::path(target).parent_path().string();
+    if (folder.empty()) folder = ".";
+    std::unique_ptr<os::FileLock> blokada;
+    try {
+        blokada = std::make_unique<os::FileLock>(folder + "/.zlecenix-import.lock");
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Nie można zapisać pliku bazy " + target + ": " + e.what());
+    }
+    os::remove_files_in(folder, [](const std::string& name) { return name.ends_with(kZnakImportu); });
     try {
         report.tabele = copy_tables(file, tmp);
         TGlAdoCn_mod cn(messages, tmp);
@@ -226,7 +242,7 @@ RaportImportu importuj_baze_access(const std::string& mdb_path, const std::strin
         std::filesystem::rename(tmp, target);
     } catch (const std::filesystem::filesystem_error& e) {
         std::filesystem::remove(tmp, ec);
-        throw std::runtime_error("Nie można zapisać pliku bazy " + target + ": " + e.code().message());
+        throw std::runtime_error("Nie można zapisać pliku bazy " + target + ": " + powod_bledu(e.code()));
     } catch (...) {
         std::filesystem::remove(tmp, ec);
         throw;

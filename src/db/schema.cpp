@@ -13,7 +13,8 @@ namespace zlx {
 
 namespace {
 
-// The tables at version 17, in Jet words like every other statement of the program.
+// The tables at version 17, in Jet words like every other statement of the program. Columns added since
+// (`zus_nrs`, `mnrs`) reach older files through uzupelnij_tabele.
 const char* const kTables[] = {
     "CREATE TABLE kartoteka (nr_id integer not null, id_kontrah integer, id_my integer, "
     "my_nazwa text(155), my_adres text(155), my_konto text(155), my_skrot text(155), "
@@ -29,7 +30,7 @@ const char* const kTables[] = {
     "zus_typwplaty text(255), zus_nrdecyzji text(255), zus_cel integer, cykliczne integer, "
     "dost_adres_ulica text(100), dost_adres_kodp text(6), dost_adres_miejscowosc text(100), "
     "my_adres_ulica text(100), my_adres_kodp text(6), my_adres_miejscowosc text(100), "
-    "rozliczony integer1, kwota_rozliczenia money, znacznik integer, "
+    "rozliczony integer1, kwota_rozliczenia money, znacznik integer, [zus_nrs] integer, "
     "CONSTRAINT PrimaryKey PRIMARY KEY (nr_id))",
     "CREATE INDEX kartoteka_data ON kartoteka (data)",
     "CREATE TABLE kontrach (ID1 integer not null, id integer, aktywny integer, skrot text(100), "
@@ -54,7 +55,7 @@ const char* const kTables[] = {
     "mpesel text(255), mRegon text(255), mzaufanie text(255), mnotatki memo, mwww text(255), "
     "mimienazwiskoosoba1 text(255), mimienazwiskoosoba2 text(255), mtelefonosoba1 text(255), "
     "mtelefonosoba2 text(255), memailosoba1 text(255), memailosoba2 text(255), mlk2 text(255), "
-    "mnr_banku2 text(255), mdomyslnekonto integer, mdomyslnafirma integer, "
+    "mnr_banku2 text(255), mdomyslnekonto integer, mdomyslnafirma integer, [mnrs] text(50), "
     "CONSTRAINT PrimaryKey PRIMARY KEY (ID1))",
     "CREATE TABLE tb_key (tb_nazwa text(255), tb_nr integer)",
     "CREATE TABLE tb_verdb  ( ver_id    integer  primary key,  ver_nbint    integer  )",

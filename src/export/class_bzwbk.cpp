@@ -25,7 +25,7 @@ std::string TElixirBzwbk::generuj_linie_bzwbk() {
     r[17] = p.tytulem + " " + p.tytulemcd;
 
     std::vector<std::pair<std::string, int>> pola;
-    switch (p.rodzaj_przelewu) {
+    switch (rodzaj_wykonania(p)) {
         case kPrzelewBankowy:
             pola = {{"1", 1},   {r[5], 26}, {r[6], 26}, {r[9], 40},         {r[10], 32}, {r[11], 32},
                     {r[12], 6}, {r[3], 13}, {"1", 1},   {trim(r[17]), 140}, {r[13], 10}};

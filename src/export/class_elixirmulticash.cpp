@@ -29,7 +29,7 @@ void oczysc(std::string& text, const std::string& zakazane) {
 }  // namespace
 
 std::string TElixirClass::typ_komunikatu() const {
-    return przelew_.rodzaj_przelewu == kPrzelewZus ? "120" : "110";
+    return rodzaj_wykonania(przelew_) == kPrzelewZus ? "120" : "110";
 }
 
 TDateTime TElixirClass::data_przelewu() const {
@@ -91,7 +91,7 @@ std::string TElixirClass::tytul() const {
 }
 
 std::string TElixirClass::klasyfikacja() const {
-    return przelew_.rodzaj_przelewu == kPrzelewPodatkowy ? "71" : "51";
+    return rodzaj_wykonania(przelew_) == kPrzelewPodatkowy ? "71" : "51";
 }
 
 void TElixirClass::oczysc_teksty(const std::string& zakazane) {
@@ -165,7 +165,8 @@ std::string TElixirClass::generuj_linie() {
     wypelnij_rekord();
     TExpElixir0& r = rekord_;
 
-    switch (przelew_.rodzaj_przelewu) {
+    // A ZUS order to the payer's NRS is an ordinary bank line; the ZUS title is for the older way.
+    switch (rodzaj_wykonania(przelew_)) {
         case kPrzelewBankowy:
             break;  // the bank title is in place
         case kPrzelewZus:

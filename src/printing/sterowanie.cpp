@@ -220,11 +220,13 @@ void SterowanieWydrukiem::steruj_drukowanie(Canvas& c, int pozycja) const {
 PrzelewyZbiorczo rozdziel_przelewy(const std::vector<TPrzelew>& przelewy) {
     PrzelewyZbiorczo z;
     for (const TPrzelew& t : przelewy) {
-        if (t.rodzaj_przelewu == kPrzelewBankowy)
+        // A ZUS order to the NRS goes on the bank blank.
+        const std::int32_t rodzaj = rodzaj_wykonania(t);
+        if (rodzaj == kPrzelewBankowy)
             z.bankowe.push_back(t);
-        else if (t.rodzaj_przelewu == kPrzelewZus)
+        else if (rodzaj == kPrzelewZus)
             z.zus.push_back(t);
-        else if (t.rodzaj_przelewu == kPrzelewPodatkowy)
+        else if (rodzaj == kPrzelewPodatkowy)
             z.us.push_back(t);
     }
     return z;

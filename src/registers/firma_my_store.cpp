@@ -18,7 +18,7 @@ namespace {
 
 using K = Kolumna<TPrzKth>;
 
-constexpr std::array<K, 46> kKolumny{{
+constexpr std::array<K, 47> kKolumny{{
     {"ID1", &TPrzKth::ID1},
     {"id", &TPrzKth::id},
     {"mskrot", &TPrzKth::skrot},
@@ -65,6 +65,7 @@ constexpr std::array<K, 46> kKolumny{{
     {"mnr_banku2", &TPrzKth::nr_banku2},
     {"mdomyslnekonto", &TPrzKth::domyslnekonto},
     {"mdomyslnafirma", &TPrzKth::domyslnafirma},
+    {"mnrs", &TPrzKth::nrs},
 }};
 
 // The select list as the readers write it: a blank before the last column and two before FROM.

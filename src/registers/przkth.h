@@ -65,6 +65,7 @@ struct TPrzKth {
     std::int32_t id_old = 0;         // key in the older version's database; counterparties only
     std::int32_t domyslnafirma = 0;  // 1 = the default own company; own companies only
     std::int32_t znacznik = 0;       // marker 0..20; counterparties only
+    std::string nrs;                 // contribution account at ZUS (NRS), as typed; own companies only
 
     bool operator==(const TPrzKth&) const = default;
 };

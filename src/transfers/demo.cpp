@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 
 #include "payments/mikrorachunek.h"
+#include "payments/nrs.h"
 #include "payments/rachunek.h"
 #include "registers/firma_my_store.h"
 #include "registers/kanal_tree.h"
 #include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
+#include "transfers/formularz_zus.h"
 #include "transfers/przelew_store.h"
 
 namespace zlx {
@@ -164,6 +166,7 @@ DemoWynik wypelnij_demo(TGlAdoDs_mod& ds, TDateTime dzis) {
     for (const Strona& s : kFirmy) {
         TPrzKth f = strona(s);
         f.email = "biuro@" + std::string(s.nip) + ".example.pl";
+        f.nrs = propozycja_nrs(f.nip);
         if (firmy.size() == 1) {
             f.W_banku2 = "Bank Krakowski S.A.";
             f.nr_banku2 = "10500099";
@@ -228,6 +231,9 @@ DemoWynik wypelnij_demo(TGlAdoDs_mod& ds, TDateTime dzis) {
     // tax to the tax office's account.
     constexpr std::array<const char*, 6> kSymbole{"VAT-7", "PIT-4R", "PCC-3", "VAT-7K", "CIT-8", "PIT-4R"};
     constexpr std::size_t kPierwszyStarszy = 4;
+    // The ZUS orders, newest first: contributions to the payer's NRS, the two oldest to the fund accounts
+    // as orders were made before 2018.
+    constexpr int kPierwszyStarszyZus = 4;
     for (int i = 0; i < 30; ++i) {
         const TDateTime data = dzis.add_days(-2 * i);
         const TPrzKth& firma = firmy[static_cast<std::size_t>(i % 4 == 3 ? 1 : 0)];
@@ -255,9 +261,17 @@ DemoWynik wypelnij_demo(TGlAdoDs_mod& ds, TDateTime dzis) {
             p.us_nrokresu = dwie_cyfry(kwartalnie ? (poprzedni.month + 2) / 3 : poprzedni.month);
             if (nr < kPierwszyStarszy && symbol_na_mikrorachunek(p.us_symbolformularza))
                 p.dost_konto = mikrorachunek('N', firma.nip);
+        } else if (i % 5 == 4 && i / 5 < kPierwszyStarszyZus) {
+            p.rodzaj_przelewu = kPrzelewZus;
+            p.zus_nrs = 1;
+            p.dost_nazwa = std::string(kOdbiorcaZus);
+            p.dost_konto = firma.nrs;
+            p.tytulem = tytul_skladek_zus(data);
+            p.zus_nipplatnik = firma.nip;
+            p.zus_nrdeklaracji.clear();
         } else if (i % 5 == 4) {
             p.rodzaj_przelewu = kPrzelewZus;
-            p.dost_nazwa = "Zakład Ubezpieczeń Społecznych";
+            p.dost_nazwa = std::string(kOdbiorcaZus);
             if (!konta_zus.empty()) {
                 const TKontaZus& konto =
                     konta_zus[static_cast<std::size_t>(i / 5) % std::min<std::size_t>(3, konta_zus.size())];

@@ -3,8 +3,9 @@
 // A small believable data set for trying the program out: two own companies, a dozen counterparties in
 // two groups (tax offices among them), titles in the dictionary and some thirty orders of all three
 // kinds over the last two months: income tax and VAT paid to the payer's micro-account, another tax and
-// the two oldest tax orders to a tax office's account, ZUS orders to the former fund accounts. Every
-// account, NIP, REGON and PESEL passes its check. Everything goes through the stores; running it again adds
+// the two oldest tax orders to a tax office's account, ZUS contributions to the payer's NRS and the two
+// oldest ZUS orders to the former fund accounts. Every account, NIP, REGON, PESEL and NRS passes its
+// check. Everything goes through the stores; running it again adds
 // the set again (the groups are reused by name).
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/datetime.h"
+#include "payments/sprawdzenie.h"
 #include "registers/przkth.h"
 #include "transfers/formularz.h"
 #include "transfers/kody.h"
@@ -28,6 +29,26 @@ std::string nr_okresu_domyslny_us(TDateTime dzis);
 // Returns box "09" for the identifier type (a position of kUsTypIdUzup): the payer's NIP, REGON or
 // PESEL; empty for any other type.
 std::string id_dodatkowy_us(const TPrzKth& wystawiajacy, int typ_iduzup);
+
+// Checks box "09" by the identifier type (a position of kUsTypIdUzup): NIP, REGON or PESEL; the
+// documents of the other types have no check and always pass.
+Sprawdzenie sprawdz_identyfikator_us(int typ_iduzup, std::string_view identyfikator);
+// Checks a period number against the period type (a position of kUsTypOkresu): none for a year,
+// 01–02 half-years, 01–04 quarters, 01–12 months, "DDMM" decade 01–03 and month, "DDMM" a day that
+// exists (29 February included).
+Sprawdzenie sprawdz_nr_okresu_us(int typ_okresu, std::string_view numer);
+
+// Returns the payee account a new tax order shows after its symbol or identifier changed: the payer's
+// micro-account (grouped for reading) when the symbol's tax is paid there and the identifier (NIP with
+// type N, PESEL with type P) is valid, else the tax office's account. An account the user typed
+// himself (neither the one the screen put in last, `wstawione`, nor the office's) is kept.
+std::string rachunek_odbiorcy_us(const std::string& symbol, int typ_iduzup, const std::string& identyfikator,
+                                 const std::string& konto_urzedu, const std::string& wpisane,
+                                 const std::string& wstawione);
+
+// Returns the micro-account of an own company (grouped): from its NIP, or from the PESEL of a person
+// without a valid NIP; "" when neither is valid.
+std::string mikrorachunek_firmy(const std::string& nip, const std::string& pesel);
 
 // What the tax controls hold. Types are positions of their kody.h tables.
 struct PolaUs {

@@ -20,6 +20,21 @@ DeklaracjaZus deklaracja_domyslna_zus(TDateTime dzis) {
     return {fmt::format("{:04}", d.year), fmt::format("{:02}", d.month)};
 }
 
+std::string tytul_skladek_zus(TDateTime data) {
+    const DeklaracjaZus d = deklaracja_domyslna_zus(data);
+    return "Składki ZUS " + d.miesiac + "/" + d.rok;
+}
+
+NrsPlatnika nrs_platnika(const TPrzKth& firma) {
+    NrsPlatnika n{trim(firma.nrs), {}};
+    if (!n.konto.empty()) return n;
+    const std::string kto = trim(firma.nazwa).empty() ? "Płatnik" : "Firma „" + trim(firma.nazwa) + "”";
+    n.uwaga = kto +
+              " nie ma zapisanego rachunku składkowego ZUS (NRS). Wpisz numer otrzymany z ZUS "
+              "lub uzupełnij go na karcie firmy.";
+    return n;
+}
+
 std::string id_uzup_zus(const TPrzKth& wystawiajacy, int typ_iduzup) {
     switch (typ_iduzup) {
         case 0:
@@ -46,6 +61,10 @@ void pokaz_przelew_zus(const TPrzelew& p, TDateTime dzis, PolaZus& zus) {
     const DeklaracjaZus d = deklaracja_domyslna_zus(dzis);
     zus.rok = p.zus_deklaracja1.empty() ? d.rok : p.zus_deklaracja1;
     zus.miesiac = p.zus_deklaracja2.empty() ? d.miesiac : p.zus_deklaracja2;
+    zus.na_nrs = p.zus_nrs == 1;
+    if (!zus.na_nrs) return;
+    zus.nrs = p.dost_konto;
+    zus.tytulem = p.tytulem;
 }
 
 void zbierz_przelew_zus(const PolaFormularza& pola, const PolaZus& zus, const std::string& konto_zus,
@@ -56,14 +75,14 @@ void zbierz_przelew_zus(const PolaFormularza& pola, const PolaZus& zus, const st
     p.my_lk = zus.my_lk;
     p.my_bank = zus.my_bank;
     p.my_konto = pola.wystawiajacy.rachunek;
-    p.dost_konto = konto_zus;
+    p.dost_konto = zus.na_nrs ? trim(zus.nrs) : konto_zus;
     p.uwagi_tekst = pola.uwagi;
     p.kwota_money = pola.kwota;
     p.waluta = pola.waluta;
     p.data = pola.data;
     p.p_w = pola.wplata ? 1 : 0;
     wylicz_pola_druku(p);
-    p.tytulem = opis_konta;
+    p.tytulem = zus.na_nrs ? zus.tytulem : opis_konta;
     p.dost_nazwa = std::string(kOdbiorcaZus);
     p.znacznik = pola.znacznik;
     p.drukuj_date = pola.drukuj_date ? 1 : 0;
@@ -79,6 +98,14 @@ void zbierz_przelew_zus(const PolaFormularza& pola, const PolaZus& zus, const st
     p.zus_cel = zus.konto;
     p.rodzaj_przelewu = kPrzelewZus;
     p.drukuj_kwote = pola.drukuj_kwote ? 1 : 0;
+    p.zus_nrs = zus.na_nrs ? 1 : 0;
+    if (!zus.na_nrs) return;
+    // The boxes of the older way stay hidden for an NRS order; stored, they would describe a payment
+    // that is not made.
+    for (std::string* pole : {&p.zus_iduzup, &p.zus_numeriduzup, &p.zus_typwplaty, &p.zus_deklaracja1,
+                              &p.zus_deklaracja2, &p.zus_nrdeklaracji, &p.zus_nrdecyzji})
+        pole->clear();
+    p.zus_cel = 0;
 }
 
 }  // namespace zlx

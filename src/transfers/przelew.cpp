@@ -25,4 +25,8 @@ void wylicz_pola_druku(TPrzelew& p) {
     p.dost_konto_cyfry = formatuj_konto(p.dost_konto, 1);
 }
 
+std::int32_t rodzaj_wykonania(const TPrzelew& p) {
+    return p.rodzaj_przelewu == kPrzelewZus && p.zus_nrs == 1 ? kPrzelewBankowy : p.rodzaj_przelewu;
+}
+
 }  // namespace zlx

@@ -87,6 +87,9 @@ struct TPrzelew {
     std::int32_t drukuj_date = 1;   // not stored
     std::int32_t cykliczne = 0;     // 1 = cyclic template
     std::int32_t znacznik = 0;      // marker 0..20, 0 = none
+    // 1 = a ZUS order paid the way of today (since 2018): one transfer to the payer's contribution
+    // account (NRS) with a free title; 0 = the older way with the fund accounts and the ZUS boxes.
+    std::int32_t zus_nrs = 0;
 
     bool operator==(const TPrzelew&) const = default;
 };
@@ -99,5 +102,9 @@ TPrzelew nowy_przelew();
 
 // Fills the five derived print texts from the accounts and the amount.
 void wylicz_pola_druku(TPrzelew& p);
+
+// Returns the kind the order is printed and exported as: a ZUS order to the payer's NRS is an ordinary
+// bank transfer to ZUS; every other order is of its own kind.
+std::int32_t rodzaj_wykonania(const TPrzelew& p);
 
 }  // namespace zlx

@@ -18,7 +18,7 @@ namespace {
 using K = Kolumna<TPrzelew>;
 
 // The stored columns in the order of the INSERT.
-constexpr std::array<K, 55> kKolumny{{
+constexpr std::array<K, 56> kKolumny{{
     {"nr_id", &TPrzelew::nr_id},
     {"id_kontrah", &TPrzelew::id_kontrah},
     {"id_my", &TPrzelew::id_my},
@@ -74,6 +74,7 @@ constexpr std::array<K, 55> kKolumny{{
     {"kwota_rozliczenia", &TPrzelew::kwota_rozliczenia},
     {"znacznik", &TPrzelew::znacznik},
     {"zus_nrdecyzji", &TPrzelew::zus_nrdecyzji},
+    {"zus_nrs", &TPrzelew::zus_nrs},
 }};
 
 // The address columns take their UPDATE name text without the leading blank the others have.

@@ -157,6 +157,7 @@ TEST_F(DaneZapisane, OwnCompanyCardKeepsLongStoredValuesAndStopsTypingAtTheLimit
         Tnasza_firma_frm karta(services);
         karta.set_sel_item(get_firma_my(db.ds, f.ID1, 0));
         ASSERT_TRUE(test::show_offscreen(karta));
+        dialogs.answers = {true};  // a note in the account field is no account: asked, then kept
         test::button(karta, QStringLiteral("Zapisz [F10]"))->click();
         EXPECT_EQ(karta.result(), QDialog::Accepted);
     }

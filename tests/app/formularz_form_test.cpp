@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/services.h"
 #include "app/printing/drukuj_form.h"
 #include "app/registers/kthprz_master_form.h"
@@ -117,6 +121,7 @@ TEST_F(Formularz, SaveStoresWhatWasTypedAndCloses) {
     f.wplata_rbtn->setChecked(true);
     f.zatwierdz_check->setChecked(false);
     f.znacznik_cmb->setCurrentIndex(4);
+    dialogs.answers = {true};  // the made-up account has wrong check digits
     test::press(Qt::Key_F10);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_FALSE(f.isVisible());
@@ -163,6 +168,24 @@ TEST_F(Formularz, PrintHandsTheTypedTransferToThePrintDialogAndStoresNothing) {
     EXPECT_EQ(wierszy(), 0);
 }
 
+TEST_F(Formularz, AmountIsTidiedWhenLeftAlsoWhenTheScreenGoesAway) {
+    auto f = std::make_unique<Tformularz_frm>(services);
+    f->set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(*f));
+    f->kwota_edt->setFocus();
+    f->kwota_edt->selectAll();
+    test::type_text(QStringLiteral("12,5"));
+    f->tytulem_edt->setFocus();
+    EXPECT_EQ(f->kwota_edt->text(), "12,50");
+    f->kwota_edt->setFocus();
+    test::type_text(QStringLiteral("3"));
+    QPointer<QLineEdit> kwota = f->kwota_edt;
+    // Destroying the screen takes the cursor out of the amount: that must not reach the gone screen
+    // (the sanitizer build stops on it).
+    f.reset();
+    EXPECT_TRUE(kwota.isNull());
+}
+
 TEST_F(Formularz, AFailedSaveKeepsTheScreenOpenWithWhatWasTyped) {
     Tformularz_frm f(services);
     f.set_przelew_data(nowy_przelew());
@@ -177,6 +200,70 @@ TEST_F(Formularz, AFailedSaveKeepsTheScreenOpenWithWhatWasTyped) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.get_przelew_data().cykliczne, 0);
     EXPECT_TRUE(dialogs.shown.empty());  // no "added to cyclic" message for what was not stored
+}
+
+QLabel* oznaczenie(QWidget& ekran, const QLineEdit* pole) {
+    return ekran.findChild<QLabel*>(pole->objectName() + "_oznaczenie");
+}
+
+TEST_F(Formularz, WrongAccountsAreMarkedAsTypedAndAskedAboutBeforeStoring) {
+    nasza_firma();
+    Tformularz_frm f(services);
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    QLabel* znak = oznaczenie(f, f.odbiorca_rachunek_edt);
+    ASSERT_NE(znak, nullptr);
+    EXPECT_TRUE(znak->text().isEmpty()) << "nothing typed, nothing marked";
+    f.odbiorca_rachunek_edt->setFocus();
+    test::type_text(QStringLiteral("95 1140 2004 0000 0000 0000 0124"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "95 1140 2004 0000 0000 0000 0124")
+        << "typing is never blocked";
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.odbiorca_rachunek_edt));
+    EXPECT_TRUE(znak->isVisible());
+    EXPECT_EQ(znak->text(), "błędne cyfry kontrolne (reszta z dzielenia przez 97)");
+    EXPECT_TRUE(oznaczenie(f, f.wyst_rachunek_edt)->text().isEmpty()) << "the company's account is right";
+    f.wyst_rachunek_edt->setText(QStringLiteral("sto złotych"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.wyst_rachunek_edt));
+    f.wplata_rbtn->setChecked(true);
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.wyst_rachunek_edt)) << "a cash payment has no payer account";
+    f.tytulem_edt->setFocus();
+
+    // No keeps the screen with everything typed and stores nothing; Yes stores.
+    dialogs.answers = {false};
+    test::press(Qt::Key_F10);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "question");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Numer rachunku 95 1140 2004 0000 0000 0000 0124 ma błędne cyfry kontrolne. Zapisać mimo to?");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "95 1140 2004 0000 0000 0000 0124");
+    EXPECT_EQ(wierszy(), 0);
+    dialogs.answers = {false};
+    test::button(f, "Do cyklicznych")->click();  // the question is the same for a template
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(wierszy(), 0);
+
+    dialogs.answers = {true};
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(wierszy(), 1);
+    EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).dost_konto, "95 1140 2004 0000 0000 0000 0124");
+}
+
+TEST_F(Formularz, MendedAccountIsStoredWithoutAQuestion) {
+    nasza_firma();
+    Tformularz_frm f(services);
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    f.odbiorca_rachunek_edt->setText(QStringLiteral("95114020040000000000000124"));
+    EXPECT_FALSE(oznaczenie(f, f.odbiorca_rachunek_edt)->text().isEmpty());
+    f.odbiorca_rachunek_edt->setText(QStringLiteral("95114020040000000000000123"));
+    EXPECT_TRUE(oznaczenie(f, f.odbiorca_rachunek_edt)->text().isEmpty()) << "the mark goes when mended";
+    f.odbiorca_rachunek_edt->setFocus();
+    test::press(Qt::Key_F10);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(wierszy(), 1);
 }
 
 TEST_F(Formularz, ASaveUnderAnotherInstancesWriteLockShowsWhyAndKeepsTheScreen) {
@@ -393,6 +480,28 @@ TEST_F(Formularz, WizardGeneratesOneTransferPerChosenCounterparty) {
         EXPECT_EQ(rs->text("dost_konto"), "12102030405060708090001234");
     }
     EXPECT_EQ(w.get_przelew_data().dost_nazwa, "Trzeci");
+}
+
+TEST_F(Formularz, WizardAsksAboutAWrongTypedAccountBeforeGenerating) {
+    nasza_firma();
+    Tcreatorformularz_frm w(services);
+    w.set_przelew_data(nowy_przelew());
+    w.set_lista_kth({kontrahent("Pierwszy").ID1});
+    ASSERT_TRUE(test::show_offscreen(w));
+    EXPECT_FALSE(oznaczony_jako_bledny(*w.odbiorca_rachunek_edt)) << "\"<firma z listy>\" has no account";
+    w.wyst_rachunek_edt->setText(QStringLiteral("61109010140000071219812875"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*w.wyst_rachunek_edt));
+    w.tytulem_edt->setFocus();
+    dialogs.answers = {false};
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList{"Numer rachunku 61109010140000071219812875 ma błędne cyfry kontrolne. Zapisać mimo to?"});
+    EXPECT_EQ(wierszy(), 0);
+    dialogs.answers = {true};
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(dialogs.texts().back(), "Koniec");
+    EXPECT_EQ(wierszy(), 1);
 }
 
 TEST_F(Formularz, RegisterOpensTheWizardForTheTickedCounterparties) {

@@ -2,19 +2,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/services.h"
 #include "app/printing/drukuj_form.h"
 #include "app/registers/frmFirmaMaster_form.h"
+#include "app/registers/kthprz_master_form.h"
 #include "app/transfers/formularz_podatki.h"
 #include "app/transfers/formularz_zus.h"
 #include "app/transfers/przelew_list_master.h"
 #include "core/ini.h"
 #include "core/settings.h"
+#include "export/eksport.h"
 #include "registers/firma_my_store.h"
+#include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
 #include "tests/app/support/screen_test.h"
 #include "tests/app/support/scripted_dialogs.h"
@@ -62,6 +68,45 @@ class FormularzUsZus : public ::testing::Test {
         EXPECT_TRUE(save_firma_my(db.ds, f));
         EXPECT_TRUE(set_domyslna_firma(db.ds, f.ID1));
         return f;
+    }
+
+    // A ZUS order stored the older way, to the second fund account, as orders were made before 2018.
+    TPrzelew stary_zus(const TPrzKth& f) {
+        const TKontaZus konto = get_konto_zus(db.ds, 1);
+        TPrzelew p = nowy_przelew();
+        p.rodzaj_przelewu = kPrzelewZus;
+        p.data = dzien(2017, 11, 10);
+        p.my_nazwa = f.nazwa;
+        p.my_adres = "Długa 5 00-950 Warszawa";
+        p.my_konto = f.Rachunek1;
+        p.dost_nazwa = "Zakład Ubezpieczeń Społecznych";
+        p.dost_konto = konto.konto_zus;
+        p.tytulem = konto.opis_konta;
+        p.zus_cel = 1;
+        p.kwota_money = Currency::from_grosze(98765);
+        p.zus_nipplatnik = f.nip;
+        p.zus_iduzup = "R";
+        p.zus_numeriduzup = f.Regon;
+        p.zus_typwplaty = "S";
+        p.zus_deklaracja1 = "2017";
+        p.zus_deklaracja2 = "10";
+        p.zus_nrdeklaracji = "01";
+        wylicz_pola_druku(p);
+        EXPECT_TRUE(save_przelew(db.ds, p));
+        return p;
+    }
+
+    // Opens the print dialog of the screen and returns the print mode it was handed.
+    template <class Ekran>
+    TrybWydruku tryb_wydruku(Ekran& f) {
+        TrybWydruku tryb = TrybWydruku::brak;
+        screens.on_show = [&tryb](QDialog& d) {
+            tryb = dynamic_cast<Tdrukuj_frm&>(d).sterowanie().tryb();
+            return int(QDialog::Rejected);
+        };
+        f.drukuj_btnClick();
+        screens.on_show = nullptr;
+        return tryb;
     }
 
     int wierszy() {
@@ -167,6 +212,105 @@ TEST_F(FormularzUsZus, StoredTaxTransferReopensWithItsPeriodAndADeletedSymbol) {
     EXPECT_EQ(wierszy(), 1);
 }
 
+TEST_F(FormularzUsZus, NewTaxOrderPaysPitToTheMicroAccountAndPccToTheOffice) {
+    nasza_firma();  // NIP 5261040828
+    TPrzKth urzad;
+    urzad.nazwa = "Urząd Skarbowy Warszawa-Śródmieście";
+    urzad.Rachunek1 = "21249000050000000000004242";
+    ASSERT_TRUE(save_kontrah(db.ds, urzad));
+    const QString mikro = QStringLiteral("16 1010 0071 2222 5261 0408 2800");
+
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    screens.on_show = [](QDialog& d) {
+        dynamic_cast<Tkthprz_master_frm&>(d).uzyj_btnClick();
+        return d.result();
+    };
+    f.lista_kth_btnClick();
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242") << "no symbol yet: the office";
+
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+    EXPECT_EQ(f.odbiorca_nazwa_edt->text(), "Urząd Skarbowy Warszawa-Śródmieście");
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PCC-3"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242") << "PCC-3 goes to the office";
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("VAT-7K"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+    wybierz(f.identyfikator_uzup_cmb, 1);  // R-Regon: no micro-account from a REGON
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+    wybierz(f.identyfikator_uzup_cmb, 0);
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), mikro);
+
+    f.zapisz_btnClick();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const TPrzelew z = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    EXPECT_EQ(z.dost_konto, mikro.toStdString());
+    EXPECT_EQ(f.get_przelew_data().dost_konto_cyfry, "16101000712222526104082800");
+    EXPECT_EQ(z.us_symbolformularza, "VAT-7K");
+}
+
+TEST_F(FormularzUsZus, TypedPayeeAccountStaysAndStoredOrdersOpenAsStored) {
+    nasza_firma();
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    f.odbiorca_rachunek_edt->setText(QStringLiteral("95114020040000000000000123"));
+    f.symbol_formularza_cmb->setCurrentText(QStringLiteral("CIT-8"));
+    EXPECT_EQ(f.odbiorca_rachunek_edt->text(), "95114020040000000000000123") << "the user's account stays";
+    f.zapisz_btnClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+
+    // An order stored before the micro-account rule keeps its office account.
+    TPrzelew p = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    p.dost_konto = "21249000050000000000004242";
+    ASSERT_TRUE(save_przelew(db.ds, p));
+    Tformularz_podatki_frm g(services, dzien(2026, 3, 10));
+    g.set_przelew_data(load_przelew(db.ds, p.nr_id));
+    ASSERT_TRUE(test::show_offscreen(g));
+    EXPECT_EQ(g.symbol_formularza_cmb->currentText(), "CIT-8");
+    EXPECT_EQ(g.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+    g.identyfikator_edt->setText(QStringLiteral("5261040828"));
+    EXPECT_EQ(g.odbiorca_rachunek_edt->text(), "21249000050000000000004242");
+}
+
+TEST_F(FormularzUsZus, TaxScreenMarksIdentifierByTypeAndPeriodByPeriodType) {
+    nasza_firma();  // a valid NIP and REGON, a PESEL with a wrong check digit
+    Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    QLineEdit* nr = f.nr_okresu_edt->lineEdit();
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    wybierz(f.identyfikator_uzup_cmb, 2);  // P-Pesel
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_edt->setText(QStringLiteral("90010112349"));
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_uzup_cmb->setCurrentIndex(0);  // the same digits read as a NIP
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.identyfikator_uzup_cmb->setCurrentIndex(4);  // a passport has no check
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.identyfikator_edt));
+
+    EXPECT_FALSE(oznaczony_jako_bledny(*nr)) << "the default month";
+    nr->setText(QStringLiteral("13"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*nr));
+    f.typ_okresu_cmb->setCurrentIndex(kOkresDzien);
+    nr->setText(QStringLiteral("3002"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*nr));
+    nr->setText(QStringLiteral("2902"));
+    EXPECT_FALSE(oznaczony_jako_bledny(*nr));
+
+    // Marks never block: a wrong identifier is stored as typed, without a question.
+    wybierz(f.identyfikator_uzup_cmb, 0);
+    f.identyfikator_edt->setText(QStringLiteral("5261040829"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.identyfikator_edt));
+    f.zapisz_btnClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).us_iduzup, "5261040829");
+}
+
 TEST_F(FormularzUsZus, TaxPrintHandsTheUnsavedRecordOverAndRemembersTheDateBox) {
     nasza_firma();
     Tformularz_podatki_frm f(services, dzien(2026, 3, 10));
@@ -183,8 +327,158 @@ TEST_F(FormularzUsZus, TaxPrintHandsTheUnsavedRecordOverAndRemembersTheDateBox) 
     EXPECT_EQ(czytaj_ini(kPrzelIni, "lokalne", "drukuj_date_podatki", ""), "1");
 }
 
-TEST_F(FormularzUsZus, NewZusTransferDeclarationAndIdentifiers) {
+TEST_F(FormularzUsZus, NewZusOrderPaysTheCompanysNrsWithTheTitleOfThePreviousMonth) {
+    TPrzKth firma = nasza_firma();
+    firma.nrs = "44600000020260015261040828";
+    firma.domyslnafirma = 1;
+    ASSERT_TRUE(save_firma_my(db.ds, firma));
+    TPrzelew nowy = nowy_przelew();
+    nowy.data = dzien(2026, 12, 13);
+    Tformularz_zus_frm f(services, dzien(2026, 12, 13));
+    f.set_przelew_data(nowy);
+    ASSERT_TRUE(test::show_offscreen(f));
+    EXPECT_EQ(f.windowTitle(), "Zus");
+    EXPECT_EQ(f.nrs_edt->text(), "44600000020260015261040828");
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.nrs_edt));
+    EXPECT_FALSE(f.brak_nrs_lbl->isVisible());
+    EXPECT_EQ(f.tytulem_edt->text(), "Składki ZUS 11/2026");
+    EXPECT_EQ(f.Nip_edt->text(), "5261040828");
+    EXPECT_EQ(f.wyst_nazwa_edt->text(), "Nasza Firma");
+    EXPECT_TRUE(f.nrs_edt->isVisible());
+    for (QWidget* stare : std::initializer_list<QWidget*>{
+             f.konta_zus_cmb, f.zus_iduzup_cmb, f.zus_numeriduzup_edt, f.zus_typwplaty_cmb,
+             f.zus_nrdeklaracji_edt, f.zus_deklaracja2_cmb, f.zus_deklaracja1_cmb, f.zus_nrdecyzji_edt})
+        EXPECT_FALSE(stare->isVisible()) << stare->objectName().toStdString();
+
+    // The default title follows the date until the user types another.
+    f.w.data_edt->setDate(QDate(2027, 1, 4));
+    EXPECT_EQ(f.tytulem_edt->text(), "Składki ZUS 12/2026");
+    f.tytulem_edt->setText(QStringLiteral("Składki za grudzień"));
+    f.w.data_edt->setDate(QDate(2027, 1, 5));
+    EXPECT_EQ(f.tytulem_edt->text(), "Składki za grudzień");
+
+    EXPECT_EQ(tryb_wydruku(f), TrybWydruku::bankowy) << "an order to the NRS prints on the bank blank";
+    EXPECT_EQ(wierszy(), 0) << "printing stores nothing";
+    f.w.kwota_edt->setText(QStringLiteral("1 234,56"));
+    f.zapisz_btnClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    const TPrzelew z = load_przelew(db.ds, f.get_przelew_data().nr_id);
+    EXPECT_EQ(z.rodzaj_przelewu, kPrzelewZus);
+    EXPECT_EQ(z.zus_nrs, 1);
+    EXPECT_EQ(z.dost_nazwa, "Zakład Ubezpieczeń Społecznych");
+    EXPECT_EQ(z.dost_konto, "44600000020260015261040828");
+    EXPECT_EQ(z.tytulem, "Składki za grudzień");
+    EXPECT_EQ(z.data, dzien(2027, 1, 5));
+    EXPECT_EQ(z.zus_nipplatnik, "5261040828");
+    EXPECT_EQ(z.zus_typwplaty, "");
+    EXPECT_EQ(z.zus_numeriduzup, "");
+    EXPECT_EQ(z.kwota_money, Currency::from_grosze(123456));
+
+    // Stored, it opens the same way with what was stored; no default is put over it.
+    Tformularz_zus_frm g(services, dzien(2027, 3, 1));
+    g.set_przelew_data(z);
+    ASSERT_TRUE(test::show_offscreen(g));
+    EXPECT_TRUE(g.nrs_edt->isVisible());
+    EXPECT_FALSE(g.konta_zus_cmb->isVisible());
+    EXPECT_EQ(g.nrs_edt->text(), "44600000020260015261040828");
+    EXPECT_EQ(g.tytulem_edt->text(), "Składki za grudzień");
+    EXPECT_EQ(tryb_wydruku(g), TrybWydruku::bankowy);
+}
+
+TEST_F(FormularzUsZus, CompanyWithoutNrsIsToldAndATypedNumberIsMarkedButStored) {
     nasza_firma();
+    Tformularz_zus_frm f(services, dzien(2026, 12, 13));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    EXPECT_EQ(f.nrs_edt->text(), "");
+    EXPECT_TRUE(f.brak_nrs_lbl->isVisible());
+    EXPECT_TRUE(f.brak_nrs_lbl->text().startsWith(
+        QStringLiteral("Firma „Nasza Firma” nie ma zapisanego rachunku składkowego ZUS (NRS).")))
+        << f.brak_nrs_lbl->text().toStdString();
+
+    auto* podpowiedz = f.findChild<QPushButton*>(QStringLiteral("nrs_edt_podpowiedz"));
+    ASSERT_TRUE(podpowiedz);
+    EXPECT_TRUE(podpowiedz->isEnabled());
+    f.nrs_edt->setFocus();
+    test::type_text(QStringLiteral("11600000020260015261040828"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.nrs_edt));
+    EXPECT_FALSE(f.brak_nrs_lbl->isVisible());
+    EXPECT_FALSE(podpowiedz->isEnabled()) << "a typed number is never replaced";
+    f.nrs_edt->clear();
+    podpowiedz->click();
+    EXPECT_EQ(f.nrs_edt->text(), "44600000020260015261040828");
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.nrs_edt));
+    // Checked against the payer's NIP: another NIP makes it wrong.
+    f.Nip_edt->setText(QStringLiteral("1234563218"));
+    EXPECT_TRUE(oznaczony_jako_bledny(*f.nrs_edt));
+
+    f.zapisz_btnClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).dost_konto, "44600000020260015261040828");
+}
+
+TEST_F(FormularzUsZus, PickedCompanyBringsItsNrs) {
+    nasza_firma();
+    TPrzKth druga;
+    druga.nazwa = "Druga Firma";
+    druga.nip = "1234563218";
+    druga.nrs = "68600000020260011234563218";
+    ASSERT_TRUE(save_firma_my(db.ds, druga));
+    Tformularz_zus_frm f(services, dzien(2026, 12, 13));
+    f.set_przelew_data(nowy_przelew());
+    ASSERT_TRUE(test::show_offscreen(f));
+    ASSERT_TRUE(f.brak_nrs_lbl->isVisible());
+    // The list opens on the company named in the payer's name.
+    f.wyst_nazwa_edt->setText(QStringLiteral("Druga Firma"));
+    screens.on_show = [](QDialog& d) {
+        dynamic_cast<TfrmFirmaMaster&>(d).uzyj_btnClick();
+        return d.result();
+    };
+    f.lista_firm_wlasnych_btnClick();
+    EXPECT_EQ(f.wyst_nazwa_edt->text(), "Druga Firma");
+    EXPECT_EQ(f.nrs_edt->text(), "68600000020260011234563218");
+    EXPECT_FALSE(oznaczony_jako_bledny(*f.nrs_edt));
+    EXPECT_FALSE(f.brak_nrs_lbl->isVisible());
+}
+
+TEST_F(FormularzUsZus, OrderStoredTheOlderWayOpensWithItsBoxesAndSavesPrintsAndExportsAsBefore) {
+    const TPrzKth firma = nasza_firma();
+    const TPrzelew stary = stary_zus(firma);
+    TProfilExp profil = nowy_profilexp();
+    profil.prof_rodzaj_formatu = 3;  // the Elixir-0 line with quotes
+    profil.prof_rodzaj_daty = 1;
+    const std::string przed = zapisz_linie_eksportu(load_przelew(db.ds, stary.nr_id), profil).linia;
+    ASSERT_TRUE(przed.starts_with("120,20171110,98765,")) << przed;
+    EXPECT_NE(przed.find("\"5261040828|R|012100784|S|201710|01|\""), std::string::npos) << przed;
+
+    Tformularz_zus_frm f(services, dzien(2026, 12, 13));
+    f.set_przelew_data(load_przelew(db.ds, stary.nr_id));
+    ASSERT_TRUE(test::show_offscreen(f));
+    EXPECT_FALSE(f.nrs_edt->isVisible());
+    EXPECT_TRUE(f.konta_zus_cmb->isVisible());
+    EXPECT_EQ(f.konta_zus_cmb->currentIndex(), 1);
+    EXPECT_TRUE(f.zus_typwplaty_cmb->isVisible());
+    EXPECT_EQ(f.zus_typwplaty_cmb->currentText(), "S-Składka za 1 m-c");
+    EXPECT_EQ(f.zus_iduzup_cmb->currentText(), "R-Regon");
+    EXPECT_EQ(f.zus_numeriduzup_edt->text(), "012100784");
+    EXPECT_EQ(f.zus_deklaracja2_cmb->currentText(), "10");
+    EXPECT_EQ(f.zus_deklaracja1_cmb->currentText(), "2017");
+    EXPECT_EQ(f.zus_nrdeklaracji_edt->text(), "01");
+    EXPECT_EQ(tryb_wydruku(f), TrybWydruku::zus) << "it still prints on the ZUS blank";
+
+    f.zapisz_btnClick();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    const TPrzelew po = load_przelew(db.ds, stary.nr_id);
+    EXPECT_EQ(po.zus_nrs, 0);
+    EXPECT_EQ(zapisz_linie_eksportu(po, profil).linia, przed);
+}
+
+TEST_F(FormularzUsZus, OlderOrderWithoutDeclarationShowsThePreviousMonthOfTheDay) {
+    const TPrzKth firma = nasza_firma();
+    TPrzelew stary = stary_zus(firma);
+    stary.zus_deklaracja1.clear();
+    stary.zus_deklaracja2.clear();
+    ASSERT_TRUE(save_przelew(db.ds, stary));
     struct Case {
         TDateTime dzis;
         QString miesiac, rok;
@@ -194,28 +488,30 @@ TEST_F(FormularzUsZus, NewZusTransferDeclarationAndIdentifiers) {
                           Case{dzien(2026, 3, 1), "02", "2026"}, Case{dzien(2026, 5, 1), "04", "2026"}}) {
         SCOPED_TRACE(c.dzis.to_text());
         Tformularz_zus_frm f(services, c.dzis);
-        f.set_przelew_data(nowy_przelew());
+        f.set_przelew_data(load_przelew(db.ds, stary.nr_id));
         ASSERT_TRUE(test::show_offscreen(f));
-        EXPECT_EQ(f.windowTitle(), "Zus");
         EXPECT_EQ(f.zus_deklaracja2_cmb->currentText(), c.miesiac);
         EXPECT_EQ(f.zus_deklaracja1_cmb->currentText(), c.rok);
         EXPECT_EQ(f.zus_deklaracja1_cmb->itemText(f.zus_deklaracja1_cmb->count() - 1), "2028");
-        EXPECT_EQ(f.zus_nrdeklaracji_edt->text(), "01");
-        EXPECT_EQ(f.zus_iduzup_cmb->currentText(), "R-Regon");
-        EXPECT_EQ(f.zus_numeriduzup_edt->text(), "012100784");
         EXPECT_EQ(f.Nip_edt->text(), "5261040828");
         EXPECT_EQ(f.wyst_nazwacd_edt->text(), "Długa 5 00-950 Warszawa");
-        EXPECT_EQ(f.w.uwagi_tekst->text(), "") << "notes are copied only when the setting says so";
     }
 }
 
 TEST_F(FormularzUsZus, ZusAccountPaymentTypeAndIdentifierAreStoredAndShownAgain) {
-    nasza_firma();
+    const TPrzKth firma = nasza_firma();
     std::vector<TKontaZus> konta;
     ASSERT_GE(get_konta_zus_list(db.ds, konta), 3);
     Tformularz_zus_frm f(services, dzien(2026, 3, 15));
-    f.set_przelew_data(nowy_przelew());
+    f.set_przelew_data(load_przelew(db.ds, stary_zus(firma).nr_id));
     ASSERT_TRUE(test::show_offscreen(f));
+    // Box 08 follows the payer block of a company picked from the list.
+    screens.on_show = [](QDialog& d) {
+        dynamic_cast<TfrmFirmaMaster&>(d).uzyj_btnClick();
+        return d.result();
+    };
+    f.lista_firm_wlasnych_btnClick();
+    screens.on_show = nullptr;
     wybierz(f.zus_iduzup_cmb, 0);  // N-NUSP
     EXPECT_EQ(f.zus_numeriduzup_edt->text(), "5261040828");
     wybierz(f.zus_iduzup_cmb, 3);  // 1-Dowód odobisty
@@ -224,6 +520,8 @@ TEST_F(FormularzUsZus, ZusAccountPaymentTypeAndIdentifierAreStoredAndShownAgain)
     wybierz(f.konta_zus_cmb, 2);
     wybierz(f.zus_typwplaty_cmb, 7);
     EXPECT_EQ(f.zus_typwplaty_cmb->currentText(), "B-Dodatkowa opłata ");
+    f.zus_deklaracja2_cmb->setCurrentText(QStringLiteral("02"));
+    f.zus_deklaracja1_cmb->setCurrentText(QStringLiteral("2026"));
     f.w.kwota_edt->setText(QStringLiteral("1 234,56"));
     f.zapisz_btnClick();
     ASSERT_EQ(f.result(), QDialog::Accepted);
@@ -231,6 +529,7 @@ TEST_F(FormularzUsZus, ZusAccountPaymentTypeAndIdentifierAreStoredAndShownAgain)
     const TKontaZus trzecie = get_konto_zus(db.ds, 2);
     const TPrzelew z = load_przelew(db.ds, f.get_przelew_data().nr_id);
     EXPECT_EQ(z.rodzaj_przelewu, kPrzelewZus);
+    EXPECT_EQ(z.zus_nrs, 0);
     EXPECT_EQ(z.zus_cel, 2);
     EXPECT_EQ(z.dost_konto, trzecie.konto_zus);
     EXPECT_FALSE(z.dost_konto.empty());
@@ -263,14 +562,12 @@ TEST_F(FormularzUsZus, PickedCompanyNotesReplaceTypedNotesWhenSet) {
     ASSERT_TRUE(test::show_offscreen(f));
     EXPECT_EQ(f.w.uwagi_tekst->text(), "Płatnik składek od 2019");
     f.w.uwagi_tekst->setText(QStringLiteral("wpisane"));
-    f.zus_numeriduzup_edt->clear();
     screens.on_show = [](QDialog& d) {
         dynamic_cast<TfrmFirmaMaster&>(d).uzyj_btnClick();
         return d.result();
     };
     f.lista_firm_wlasnych_btnClick();
     EXPECT_EQ(f.w.uwagi_tekst->text(), "Płatnik składek od 2019");
-    EXPECT_EQ(f.zus_numeriduzup_edt->text(), "012100784") << "box 08 follows the picked company";
 }
 
 TEST_F(FormularzUsZus, ListAddsAndEditsByKindAndStartModesOpenTheScreens) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QUrl>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/services.h"
 #include "tests/app/support/screen_test.h"
 #include "tests/app/support/scripted_dialogs.h"
@@ -54,6 +56,7 @@ TEST_F(Karta, DiscountIsRoundedToTwoDecimalsBySaving) {
         Tkthprz_detail_frm card(services);
         card.set_kth(k);
         ASSERT_TRUE(test::show_offscreen(card));
+        dialogs.answers = {true};  // the made-up accounts are too short: asked, then stored
         test::press(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(card.result(), QDialog::Accepted);
         EXPECT_EQ(card.get_kth().rabat, Currency::from_raw(expected)) << stored;
@@ -73,6 +76,7 @@ TEST_F(Karta, StoredRecordIsShownAndCarriedFieldsComeBackUnchanged) {
     edit(card, "konto2_edt").setText(QStringLiteral(" 333 "));
     edit(card, "nazwa_edt").setText(QStringLiteral(" z blankami "));
     card.findChild<QRadioButton*>(QStringLiteral("domyslne1_rb"))->setChecked(true);
+    dialogs.answers = {true};
     test::button(card, QStringLiteral("Zapisz [CTRL+ENTER]"))->click();
 
     TPrzKth expected = zapisany();
@@ -109,6 +113,47 @@ TEST_F(Karta, BlankShortNameIsRefusedAndEscLeaves) {
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Pole Skrót musi byc wypelnione"));
     test::press(Qt::Key_Escape);
     EXPECT_EQ(card.result(), QDialog::Rejected);
+}
+
+TEST_F(Karta, WrongNumbersAreMarkedAsTypedAndTheMarkGoesWhenMended) {
+    Tkthprz_detail_frm card(services);
+    card.set_kth(zapisany());
+    ASSERT_TRUE(test::show_offscreen(card));
+    const auto znak = [&](const char* pole) {
+        return card.findChild<QLabel*>(QString::fromLatin1(pole) + "_oznaczenie")->text();
+    };
+    QLineEdit& nip = edit(card, "nip_edt");
+    nip.setFocus();
+    test::type_text(QStringLiteral("123-456-32-19"));
+    EXPECT_EQ(nip.text(), "123-456-32-19");
+    EXPECT_TRUE(oznaczony_jako_bledny(nip));
+    EXPECT_EQ(znak("nip_edt"), "błędna cyfra kontrolna");
+    test::press(Qt::Key_Backspace);
+    test::type_text(QStringLiteral("8"));
+    EXPECT_FALSE(oznaczony_jako_bledny(nip));
+    EXPECT_EQ(znak("nip_edt"), "");
+    edit(card, "regon_edt").setText(QStringLiteral("123456786"));
+    EXPECT_FALSE(znak("regon_edt").isEmpty());
+    EXPECT_FALSE(znak("konto1_edt").isEmpty()) << "the stored made-up account is too short";
+}
+
+TEST_F(Karta, WrongAccountIsAskedAboutBeforeTheCardIsKept) {
+    Tkthprz_detail_frm card(services);
+    ASSERT_TRUE(test::show_offscreen(card));
+    edit(card, "skrot_edt").setText(QStringLiteral("X"));
+    edit(card, "konto2_edt").setText(QStringLiteral("70114020050000000000000123"));
+    dialogs.answers = {false};
+    test::press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Numer rachunku 70114020050000000000000123 ma błędną cyfrę kontrolną "
+              "numeru rozliczeniowego banku 11402005. Zapisać mimo to?");
+    EXPECT_TRUE(card.isVisible()) << "No keeps the card with what was typed";
+    EXPECT_EQ(edit(card, "konto2_edt").text(), "70114020050000000000000123");
+    dialogs.answers = {true};
+    test::press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(card.result(), QDialog::Accepted);
+    EXPECT_EQ(card.get_kth().Rachunek2, "70114020050000000000000123");
 }
 
 TEST_F(Karta, MapShowsTheAddressAsTypedAndSaysSoWhenNothingOpensIt) {

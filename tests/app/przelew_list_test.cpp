@@ -113,6 +113,50 @@ TEST_F(PrzelewList, OpensOnTheLastWeekWithItsColumnsAndTotals) {
     EXPECT_EQ(nazwy(lista), QStringList{});
 }
 
+TEST_F(PrzelewList, OrdersWithAWrongAccountStandOut) {
+    struct Case {
+        const char* nazwa;
+        const char* dost_konto;
+        const char* my_konto;
+        int p_w;
+        const char* podpowiedz;  // of the payee cell; "" for an order that does not stand out
+    };
+    const Case cases[] = {
+        {"Dobry", "95114020040000000000000123", "21249000050000000000004242", 0, ""},
+        {"Zła suma", "95 1140 2004 0000 0000 0000 0124", "21249000050000000000004242", 0,
+         "Rachunek odbiorcy 95 1140 2004 0000 0000 0000 0124 ma błędne cyfry kontrolne"},
+        {"Zły wystawiający", "95114020040000000000000123", "70114020050000000000000123", 0,
+         "Rachunek wystawiającego 70114020050000000000000123 ma błędną cyfrę kontrolną numeru "
+         "rozliczeniowego banku 11402005"},
+        {"Wpłata gotówką", "95114020040000000000000123", "sto złotych", 1, ""},
+    };
+    for (const Case& c : cases) {
+        TPrzelew p = nowy_przelew();
+        p.dost_nazwa = c.nazwa;
+        p.dost_konto = c.dost_konto;
+        p.my_konto = c.my_konto;
+        p.p_w = c.p_w;
+        p.data = dzis;
+        ASSERT_TRUE(save_przelew(db.ds, p));
+    }
+    TPrzelewListMaster_frm lista(services);
+    ASSERT_EQ(lista.model().rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        const Case& c = cases[r];
+        SCOPED_TRACE(c.nazwa);
+        ASSERT_EQ(tekst(lista, r, PrzelewListModel::kKontrahent), QString::fromUtf8(c.nazwa));
+        const auto dane = [&](int k, int rola) {
+            return lista.model().data(lista.model().index(r, k), rola);
+        };
+        EXPECT_EQ(dane(PrzelewListModel::kKontrahent, Qt::ToolTipRole).toString(),
+                  QString::fromUtf8(c.podpowiedz));
+        const bool wyrozniony = *c.podpowiedz != 0;
+        for (int k : {int{PrzelewListModel::kData}, int{PrzelewListModel::kKontrahent},
+                      int{PrzelewListModel::kKwota}})
+            EXPECT_EQ(dane(k, Qt::ForegroundRole).value<QColor>() == kKolorBlednegoRachunku, wyrozniony) << k;
+    }
+}
+
 TEST_F(PrzelewList, TicksColourRowsAndFeedTheTotals) {
     dodaj("A", 100000000);
     dodaj("B", 250);

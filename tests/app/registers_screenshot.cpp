@@ -1,11 +1,12 @@
 // Saves pictures of the registers' screens on the demo data set: the counterparty register with two
 // rows ticked (kthprz_master.png), a counterparty's card (kthprz_detail.png, its accounts page
-// kthprz_detail_bank.png), the own companies (firma_master.png) and the title dictionary
-// (slownik_tytulem.png): registers_screenshot FOLDER.
+// kthprz_detail_bank.png, with a wrong NIP marked kthprz_detail_bledny_nip.png), the own companies
+// (firma_master.png) and the title dictionary (slownik_tytulem.png): registers_screenshot FOLDER.
 // Runs offscreen with a fresh program folder.
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "app/registers/kthprz_master_form.h"
 #include "app/registers/lista_model.h"
 #include "core/folder.h"
+#include "core/settings.h"
 #include "registers/kontrah_store.h"
 #include "transfers/demo.h"
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     zlx::set_program_folder(QDir(folder.path()).absolutePath().toStdString() + "/");
 
+    zlx::zapisz_firsttime(0);  // the wizard would wait for a user
     zlx::app::QtDialogs dialogs;
     zlx::app::ScreenFactory screens;
     zlx::app::Program program(dialogs, screens);
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
     saved = zapisz(karta, out, "kthprz_detail.png") && saved;
     karta.findChild<QTabWidget*>(QStringLiteral("strony"))->setCurrentIndex(1);
     saved = zapisz(karta, out, "kthprz_detail_bank.png") && saved;
+    // A NIP with a wrong check digit, marked beside its field.
+    karta.findChild<QTabWidget*>(QStringLiteral("strony"))->setCurrentIndex(0);
+    karta.findChild<QLineEdit*>(QStringLiteral("nip_edt"))->setText(QStringLiteral("123-456-32-19"));
+    saved = zapisz(karta, out, "kthprz_detail_bledny_nip.png") && saved;
 
     zlx::app::TfrmFirmaMaster firmy(services);
     saved = zapisz(firmy, out, "firma_master.png") && saved;

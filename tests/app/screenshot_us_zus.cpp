@@ -1,13 +1,17 @@
-// Saves pictures of the tax and ZUS entry screens on orders of the demo data:
+// Saves pictures of the tax and ZUS entry screens on orders of the demo data (the ZUS screen on an order
+// to the NRS and on one made the older way), and of a new PIT order paid to the micro-account:
 // zlecenix_screenshot_us_zus FOLDER. Runs offscreen with a fresh program folder and database.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/core/dialogs.h"
 #include "app/core/screen_factory.h"
@@ -64,11 +68,33 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     bool saved = podatki.grab().save(out.filePath(QStringLiteral("formularz_podatki.png")));
 
-    zlx::app::Tformularz_zus_frm zus(services);
-    zus.set_przelew_data(zlx::load_przelew(ds, ostatni(zlx::kPrzelewZus)));
-    zus.show();
+    // A new order of today: PIT to the payer's micro-account, made from the company's NIP.
+    zlx::app::Tformularz_podatki_frm pit(services);
+    pit.set_przelew_data(zlx::nowy_przelew());
+    pit.show();
     QApplication::processEvents();
-    saved = zus.grab().save(out.filePath(QStringLiteral("formularz_zus.png"))) && saved;
+    pit.odbiorca_nazwa_edt->setText(QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście"));
+    pit.symbol_formularza_cmb->setCurrentText(QStringLiteral("PIT-4R"));
+    pit.w.kwota_edt->setText(QStringLiteral("1 250,00"));
+    QApplication::processEvents();
+    saved = pit.grab().save(out.filePath(QStringLiteral("formularz_podatki_mikrorachunek.png"))) && saved;
+
+    // The newest ZUS order pays the NRS; the oldest was made the older way.
+    const auto zus_po_dacie = [&ds](const char* kolejnosc) {
+        auto rs =
+            ds.open_sql(std::string("select nr_id from kartoteka where rodzaj_przelewu=1 and cykliczne=0 "
+                                    "order by data ") +
+                        kolejnosc);
+        return rs->eof() ? 0 : static_cast<std::int32_t>(rs->int_value("nr_id"));
+    };
+    for (const auto& [kolejnosc, plik] :
+         {std::pair{"desc", "formularz_zus.png"}, std::pair{"asc", "formularz_zus_dawny.png"}}) {
+        zlx::app::Tformularz_zus_frm zus(services);
+        zus.set_przelew_data(zlx::load_przelew(ds, zus_po_dacie(kolejnosc)));
+        zus.show();
+        QApplication::processEvents();
+        saved = zus.grab().save(out.filePath(QString::fromLatin1(plik))) && saved;
+    }
     if (!saved) {
         std::fprintf(stderr, "cannot write into %s\n", argv[1]);
         return 1;

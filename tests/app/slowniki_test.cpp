@@ -14,11 +14,13 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/core/oznaczenie_numeru.h"
 #include "app/core/services.h"
 #include "app/registers/WalutaMaster_form.h"
 #include "app/registers/frmFirmaMaster_form.h"
 #include "app/registers/frmSlownikTytulemMaster_form.h"
 #include "app/registers/lista_model.h"
+#include "app/registers/nasza_firma_uni.h"
 #include "app/registers/symbol_form_us_master_form.h"
 #include "registers/firma_my_store.h"
 #include "registers/slowniki.h"
@@ -110,6 +112,7 @@ TEST_F(EkranySlownikow, CompanyAddEditPickAndDelete) {
         edit(d, "firma_nazwa_edt").setText(QStringLiteral(" Alfa Łódź "));
         edit(d, "firma_konto2_edt").setText(QStringLiteral("99 1090"));
         d.findChild<QRadioButton*>(QStringLiteral("domyslne2_rb"))->setChecked(true);
+        dialogs.answers = {true};  // the short account is stored after the question
         test::press(Qt::Key_F10);
         return d.result();
     };
@@ -127,6 +130,7 @@ TEST_F(EkranySlownikow, CompanyAddEditPickAndDelete) {
         EXPECT_EQ(edit(d, "firma_konto2_edt").text(), QStringLiteral("99 1090"));
         EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("domyslne2_rb"))->isChecked());
         edit(d, "firma_nip_edt").setText(QStringLiteral("111"));
+        dialogs.answers = {true};
         test::button(d, QStringLiteral("Zapisz [F10]"))->click();
         return d.result();
     };
@@ -203,6 +207,37 @@ TEST_F(EkranySlownikow, CompanyCardWithEveryFieldEmptyIsStored) {
     ASSERT_EQ(model(screen).rowCount(), 1);
     EXPECT_EQ(biezacy(screen, "mnazwa"), QString());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(EkranySlownikow, CompanyCardShowsItsMicroAccountAndMarksWrongNumbers) {
+    Tnasza_firma_frm karta(services);
+    ASSERT_TRUE(test::show_offscreen(karta));
+    QLineEdit& mikro = edit(karta, "firma_mikrorachunek_edt");
+    EXPECT_TRUE(mikro.isReadOnly());
+    EXPECT_EQ(mikro.text(), "");
+    edit(karta, "firma_nip_edt").setText(QStringLiteral("123-456-32-18"));
+    EXPECT_EQ(mikro.text(), "88 1010 0071 2222 1234 5632 1800");
+    EXPECT_FALSE(oznaczony_jako_bledny(edit(karta, "firma_nip_edt")));
+    edit(karta, "firma_nip_edt").setText(QStringLiteral("1234563219"));
+    EXPECT_TRUE(oznaczony_jako_bledny(edit(karta, "firma_nip_edt")));
+    EXPECT_EQ(mikro.text(), "") << "no micro-account from a wrong NIP";
+    edit(karta, "firma_pesel_edt").setText(QStringLiteral("90010112349"));
+    EXPECT_EQ(mikro.text(), "04 1010 0071 2221 9001 0112 3490") << "a person without a NIP: the PESEL";
+    edit(karta, "firma_regon_edt").setText(QStringLiteral("123456786"));
+    EXPECT_TRUE(oznaczony_jako_bledny(edit(karta, "firma_regon_edt")));
+
+    edit(karta, "firma_nazwa_edt").setText(QStringLiteral("Gamma"));
+    edit(karta, "firma_konto1_edt").setText(QStringLiteral("95114020040000000000000124"));
+    dialogs.answers = {false};
+    test::button(karta, QStringLiteral("Zapisz [F10]"))->click();
+    EXPECT_TRUE(karta.isVisible());
+    EXPECT_EQ(dialogs.shown.back().text,
+              "Numer rachunku 95114020040000000000000124 ma błędne cyfry kontrolne. Zapisać mimo to?");
+    EXPECT_EQ(db.ds.open_sql("SELECT ID1 FROM my")->record_count(), 0u) << "No stores nothing";
+    dialogs.answers = {true};
+    test::button(karta, QStringLiteral("Zapisz [F10]"))->click();
+    EXPECT_EQ(karta.result(), QDialog::Accepted);
+    EXPECT_EQ(get_firma_my(db.ds, karta.get_sel_item().ID1, 0).Rachunek1, "95114020040000000000000124");
 }
 
 TEST_F(EkranySlownikow, CurrencyDomyslnaFlagsOnlyTheChosenOne) {

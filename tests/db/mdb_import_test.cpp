@@ -174,6 +174,11 @@ TEST(MdbImportKilled, LeavesNothingOrTheFinishedFileAndTheSettingAsItWas) {
             EXPECT_EQ(wersja_bazy(ds), whole.wersja_po);
         }
     }
+
+    // The next import into the folder clears what the killed ones left, whatever their target names.
+    importuj_baze_access(source, folder.file("data/nastepna.sqlite"), quiet);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("data")))
+        EXPECT_FALSE(entry.path().string().ends_with(".import")) << entry.path();
 }
 
 // What counts as a database of the older version brought to the current version.

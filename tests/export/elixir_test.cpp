@@ -85,6 +85,34 @@ TEST_F(ElixirTest, ZusTitles) {
     EXPECT_NE(linia(p, kMbank).linia.find("|202602|01|DEC/2026/000123\""), std::string::npos);
 }
 
+TEST_F(ElixirTest, ZusOrderToTheNrsIsAnOrdinaryLineInEveryBank) {
+    const std::string m = kCyfryMy;
+    const std::string n = test::kNrs;
+    const std::string zus = "Zakład Ubezpieczeń Społecznych|||";
+    const TPrzelew p = test::przelew_zus_na_nrs();
+    EXPECT_EQ(linia(p, kMbank).linia, "110,20260315,1250,10901014,0,\"" + m + "\",\"" + n + "\",\"" +
+                                          kNadawca + "\",\"" + zus +
+                                          "\",0,60000002,\"Składki ZUS 02/2026 |||\",\"\",\"\",\"51\",\"\"");
+    EXPECT_EQ(linia(p, kPkobp).linia, "110,20260315,1250,10901014,0," + m + "," + n + "," + kNadawca + "," +
+                                          zus + ",0,60000002,Składki ZUS 02/2026 |||,,,51,");
+    EXPECT_EQ(linia(p, kSlaski).linia, "110,20260315,1250,10901014,0,\"10901014-0000071219812874\",\"" + n +
+                                           "\",\"" + kNadawca + "\",\"" + zus +
+                                           "\",0,60000002,\"Składki ZUS 02/2026 |||\",\"\",\"\",\"51\",\"\"");
+    EXPECT_EQ(
+        linia(p, kBzwbk).linia,
+        "1|" + m + "|" + n + "|Zakład Ubezpieczeń Społecznych||||12,50|1|Składki ZUS 02/2026|15-03-2026|");
+
+    // A long free title is split into sub-lines as a bank order's title is.
+    TPrzelew dlugi = p;
+    dlugi.tytulem =
+        "Składki ZUS za luty 2026: społeczne, zdrowotne, Fundusz Pracy i FGŚP, płatnik 1234563218";
+    TPrzelew bankowy = test::przelew_bankowy();
+    bankowy.tytulem = dlugi.tytulem;
+    const std::string l = linia(dlugi, kPkobp).linia;
+    const std::string b = linia(bankowy, kPkobp).linia;
+    EXPECT_EQ(l.substr(l.find(",60000002,") + 10), b.substr(b.find(",10205558,") + 10));
+}
+
 TEST_F(ElixirTest, TaxTitle) {
     TPrzelew p = test::przelew_podatkowy();
     EXPECT_EQ(linia(p, kMbank).linia, "110,20260315,1250,10901014,0,\"" + std::string(kCyfryMy) + "\",\"" +
@@ -129,6 +157,7 @@ TEST_F(ElixirTest, MessageTypeAndClassification) {
     const Case cases[] = {
         {test::przelew_bankowy(), "110,", ",\"51\",\"\""},
         {test::przelew_zus("S"), "120,", ",\"51\",\"\""},
+        {test::przelew_zus_na_nrs(), "110,", ",\"51\",\"\""},
         {test::przelew_podatkowy(), "110,", ",\"71\",\"\""},
     };
     for (const Case& c : cases) {

@@ -48,6 +48,22 @@ inline TPrzelew przelew_zus(const char* typ_wplaty) {
     return p;
 }
 
+// ZUS contributions of the payer with NIP 1234563218 to its NRS, as a new order pays them.
+inline constexpr const char* kNrs = "68600000020260011234563218";
+
+inline TPrzelew przelew_zus_na_nrs() {
+    TPrzelew p = przelew_bankowy();
+    p.rodzaj_przelewu = kPrzelewZus;
+    p.zus_nrs = 1;
+    p.dost_nazwa = "Zakład Ubezpieczeń Społecznych";
+    p.dost_konto = "68 6000 0002 0260 0112 3456 3218";
+    p.dost_adres_ulica = p.dost_adres_kodp = p.dost_adres_miejscowosc = "";
+    p.tytulem = "Składki ZUS 02/2026";
+    p.zus_nipplatnik = "1234563218";
+    p.zus_nrdeklaracji = "";
+    return p;
+}
+
 // A VAT payment of the payer with NIP 1234563218 to its micro-account.
 inline constexpr const char* kMikrorachunek = "88101000712222123456321800";
 

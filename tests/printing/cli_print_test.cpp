@@ -53,13 +53,18 @@ class CliPrint : public ::testing::Test {
     test::TempProgramFolder folder;
 };
 
-// The demo set stores orders in a fixed order: 1, 2, 4 bank, 3 tax, 5 ZUS.
+// The demo set stores orders in a fixed order: 1, 2, 4 bank, 3 tax, 5 ZUS to the payer's NRS, 25 ZUS
+// the older way.
 TEST_F(CliPrint, PrintsOnePagePerOrderOfOneKind) {
     const std::string plik = folder.file("lista.pdf");
     const Wynik w = cli("print --ids 1,2,4 --layout 0 --out '" + plik + "'");
     ASSERT_EQ(w.kod, 0) << w.wyjscie;
     EXPECT_EQ(strony(plik), 3);
     EXPECT_NE(w.wyjscie.find("Przelew wydruk 2 kopie - na czystej kartce"), std::string::npos);
+    // An order to the NRS is printed with the bank orders.
+    const Wynik z = cli("print --ids 1,5 --layout 0 --out '" + plik + "'");
+    ASSERT_EQ(z.kod, 0) << z.wyjscie;
+    EXPECT_EQ(strony(plik), 2);
 }
 
 TEST_F(CliPrint, RefusesAMixedSetAndUnknownLayouts) {
@@ -67,6 +72,11 @@ TEST_F(CliPrint, RefusesAMixedSetAndUnknownLayouts) {
     Wynik w = cli("print --ids 1,3 --layout 0 --out '" + plik + "'");
     EXPECT_NE(w.kod, 0);
     EXPECT_NE(w.wyjscie.find("różnych rodzajów"), std::string::npos) << w.wyjscie;
+    w = cli("print --ids 5,25 --layout 0 --out '" + plik + "'");
+    EXPECT_NE(w.kod, 0);
+    EXPECT_NE(w.wyjscie.find("Przelewy są różnych rodzajów (ZUS na NRS (blankiet bankowy) nr 5, ZUS nr 25)"),
+              std::string::npos)
+        << w.wyjscie;
     w = cli("print --ids 1,2 --layout 4 --out '" + plik + "'");  // lists offer the first four only
     EXPECT_NE(w.kod, 0);
     EXPECT_NE(w.wyjscie.find("Nie ma układu 4"), std::string::npos) << w.wyjscie;
@@ -124,8 +134,8 @@ TEST(CliPrintNowaInstalacja, EveryLayoutPrintsInsideThePrintableArea) {
         const char* nazwa;
         int id, ukladow;
     };
-    // The demo set stores orders in a fixed order: 1 bank, 3 tax, 5 ZUS.
-    for (const Rodzaj& r : {Rodzaj{"bank", 1, 7}, Rodzaj{"us", 3, 2}, Rodzaj{"zus", 5, 2}}) {
+    // The demo set stores orders in a fixed order: 1 bank, 3 tax, 25 ZUS the older way.
+    for (const Rodzaj& r : {Rodzaj{"bank", 1, 7}, Rodzaj{"us", 3, 2}, Rodzaj{"zus", 25, 2}}) {
         for (int i = 0; i < r.ukladow; ++i) {
             const std::string nazwa = std::string(r.nazwa) + "_" + std::to_string(i);
             SCOPED_TRACE(nazwa);

@@ -358,6 +358,18 @@ TEST_F(Pdf, BadSettingCreatesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(plik));
 }
 
+TEST_F(Pdf, AFileThatCannotBeWrittenIsRefusedWithThePolishReason) {
+    SterowanieWydrukiem s;
+    s.set_przelew(test::demo_bankowy());
+    const std::string plik = folder.file("brak_folderu/przelew.pdf");
+    try {
+        app::drukuj_do_pdf(s, 1, QString::fromStdString(plik));
+        ADD_FAILURE() << "the PDF was reported as written";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Nie można zapisać pliku " + plik + " (nie ma takiego folderu)");
+    }
+}
+
 }  // namespace
 }  // namespace zlx
 

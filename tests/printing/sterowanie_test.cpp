@@ -159,10 +159,14 @@ TEST(DrukujZbiorczo, SplitsByKindAndDescribesNonEmptyKinds) {
     EXPECT_TRUE(z.bankowe.empty());
     TPrzelew inny = test::demo_bankowy();
     inny.rodzaj_przelewu = 7;
-    wszystkie = {test::demo_us(), test::demo_bankowy(), inny, test::demo_zus()};
+    // A ZUS order to the payer's NRS prints on the bank blank.
+    TPrzelew nrs = test::demo_zus();
+    nrs.zus_nrs = 1;
+    wszystkie = {test::demo_us(), test::demo_bankowy(), inny, test::demo_zus(), nrs};
     z = rozdziel_przelewy(wszystkie);
     EXPECT_EQ(opis_przelewow(z),
-              (std::vector<std::string>{"Przelewów Bankowych: 1", "Przelewów ZUS: 1", "Przelewów US: 1"}));
+              (std::vector<std::string>{"Przelewów Bankowych: 2", "Przelewów ZUS: 1", "Przelewów US: 1"}));
+    EXPECT_EQ(z.bankowe[1].zus_nrs, 1);
     ustaw_flagi_druku(z.bankowe, false, true);
     EXPECT_EQ(z.bankowe[0].drukuj_kwote, 0);
     EXPECT_EQ(z.bankowe[0].drukuj_date, 1);

@@ -53,6 +53,7 @@ TPrzKth firma(const std::string& nazwa) {
     f.lk2 = "22";
     f.nr_banku2 = "22220000";
     f.domyslnekonto = 0;
+    f.nrs = "53 6000 0002 0260 0172 5184 4319";
     return f;
 }
 
@@ -119,10 +120,11 @@ TEST(FirmaMy, StatementsAreWrittenExactlyAndAFailedInsertKeepsNoKey) {
         "mpoczta,mTelefon1,mTelefon2,mTelefax,mTelex,memail,mW_banku1,mnr_banku,mlk,mRachunek1,mrezerwa2,"
         "mW_banku2,mRachunek2,mPlatnikVAT,mnaglowek,mnazwisko,mimie,mpracownik,mtyp,mnip,mpesel,mRegon,"
         "mzaufanie,mnotatki,mwww,mimienazwiskoosoba1,mimienazwiskoosoba2,mtelefonosoba1,mtelefonosoba2,"
-        "memailosoba1,memailosoba2,mlk2,mnr_banku2,mdomyslnekonto,mdomyslnafirma ) VALUES ( 1,0,'','O''N',"
+        "memailosoba1,memailosoba2,mlk2,mnr_banku2,mdomyslnekonto,mdomyslnafirma,mnrs ) VALUES ( "
+        "1,0,'','O''N',"
         "'','','','','','','','','','','','','','','','','','','','',0,'','','','','','','','','','','','',''"
         ","
-        "'','','','','','',0,1)");
+        "'','','','','','',0,1,'')");
     EXPECT_EQ(
         db.msgs.errors[1].statement,
         " UPDATE my set  id=0, mskrot='', mnazwa='O''N', mKraj='', mMiejscowosc='', mgmina='', mulica='', "
@@ -133,7 +135,7 @@ TEST(FirmaMy, StatementsAreWrittenExactlyAndAFailedInsertKeepsNoKey) {
         "mnip='', "
         "mpesel='', mRegon='', mzaufanie='', mnotatki='', mwww='', mimienazwiskoosoba1='', "
         "mimienazwiskoosoba2='', mtelefonosoba1='', mtelefonosoba2='', memailosoba1='', memailosoba2='', "
-        "mlk2='', mnr_banku2='', mdomyslnekonto=0, mdomyslnafirma=1  WHERE ID1 = 3");
+        "mlk2='', mnr_banku2='', mdomyslnekonto=0, mdomyslnafirma=1, mnrs=''  WHERE ID1 = 3");
     // The old default could not be cleared, so the new one is not set either.
     EXPECT_EQ(db.msgs.errors[2].statement, " UPDATE my set  mdomyslnafirma=0");
 }

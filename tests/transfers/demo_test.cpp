@@ -9,6 +9,7 @@
 
 #include "payments/identyfikatory.h"
 #include "payments/mikrorachunek.h"
+#include "payments/nrs.h"
 #include "payments/rachunek.h"
 #include "registers/firma_my_store.h"
 #include "registers/kanal_tree.h"
@@ -82,8 +83,9 @@ TEST(Demo, EveryNumberPassesItsCheck) {
           {"Rachunek1", sprawdz_rachunek},
           {"Rachunek2", sprawdz_rachunek}}},
         {"SELECT * FROM kartoteka", {{"my_konto", sprawdz_rachunek}, {"dost_konto", sprawdz_rachunek}}},
-        {"SELECT * FROM kartoteka WHERE rodzaj_przelewu=1",
-         {{"zus_nipplatnik", sprawdz_nip}, {"zus_numeriduzup", sprawdz_regon}}},
+        {"SELECT * FROM kartoteka WHERE rodzaj_przelewu=1", {{"zus_nipplatnik", sprawdz_nip}}},
+        {"SELECT * FROM kartoteka WHERE rodzaj_przelewu=1 AND zus_nrs=0",
+         {{"zus_numeriduzup", sprawdz_regon}}},
         {"SELECT * FROM kartoteka WHERE rodzaj_przelewu=2", {{"us_iduzup", sprawdz_nip}}},
     };
     int sprawdzone = 0;
@@ -92,7 +94,8 @@ TEST(Demo, EveryNumberPassesItsCheck) {
             for (const auto& [kolumna, sprawdz] : t.kolumny) {
                 const std::string numer = rs->text(kolumna);
                 // Orders carry every number; a card may leave one out (a tax office has no NIP here).
-                if (numer.empty() && !std::string_view(t.sql).ends_with("kartoteka")) continue;
+                if (numer.empty() && std::string_view(t.sql).find("kartoteka") == std::string_view::npos)
+                    continue;
                 const Sprawdzenie s = sprawdz(numer);
                 EXPECT_TRUE(s.poprawny) << t.sql << " " << kolumna << " " << numer << ": " << s.opis;
                 ++sprawdzone;
@@ -103,6 +106,32 @@ TEST(Demo, EveryNumberPassesItsCheck) {
     EXPECT_EQ(liczba(db.ds, "SELECT count(*) AS n FROM kontrach WHERE pesel<>''") +
                   liczba(db.ds, "SELECT count(*) AS n FROM my WHERE mpesel<>''"),
               3);
+}
+
+TEST(Demo, NewerZusOrdersPayTheCompanysNrsAndTheOldestTheFundAccounts) {
+    NewDatabase db;
+    wypelnij_demo(db.ds, TDateTime::from_ymd(2026, 3, 10));
+    for (auto rs = db.ds.open_sql("SELECT * FROM my"); !rs->eof(); rs->next()) {
+        const Sprawdzenie s = sprawdz_nrs(rs->text("mnrs"), rs->text("mnip"));
+        EXPECT_TRUE(s.poprawny) << rs->text("mnrs") << ": " << s.opis;
+    }
+    // Orders every second day back from 10 March: the title names the month before the order's.
+    std::vector<std::string> tytuly;
+    std::vector<int> nrs;
+    for (auto rs = db.ds.open_sql("SELECT * FROM kartoteka WHERE rodzaj_przelewu=1 ORDER BY data DESC");
+         !rs->eof(); rs->next()) {
+        tytuly.push_back(rs->text("tytulem"));
+        nrs.push_back(rs->int_value("zus_nrs"));
+        if (rs->int_value("zus_nrs") == 1)
+            EXPECT_EQ(rs->text("dost_konto"),
+                      get_firma_my(db.ds, rs->int_value("id_my"), kFirmaWgKlucza).nrs);
+        else
+            EXPECT_EQ(rs->text("zus_typwplaty"), "S");
+    }
+    EXPECT_EQ(tytuly,
+              (std::vector<std::string>{"Składki ZUS 02/2026", "Składki ZUS 01/2026", "Składki ZUS 01/2026",
+                                        "Składki ZUS 12/2025", "78-FUZ", "73-FPiFGŚP"}));
+    EXPECT_EQ(nrs, (std::vector<int>{1, 1, 1, 1, 0, 0}));
 }
 
 TEST(Demo, IncomeTaxAndVatGoToTheMicroAccountOthersAndOlderOrdersToTheOffice) {

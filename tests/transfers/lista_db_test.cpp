@@ -79,6 +79,9 @@ TEST_F(ListaDb, SearchModesFindWhatTheAsterisksSay) {
 TEST_F(ListaDb, MainQueryFiltersByPeriodKindAndCyclicState) {
     dodaj("w okresie", 10000, kDzien);
     dodaj("ZUS w okresie", 10000, TDateTime::from_ymd(2026, 3, 15), kPrzelewZus);
+    // The ZUS kind holds both ways of paying ZUS; one to the NRS is no bank order in the list.
+    const std::int32_t nrs = dodaj("ZUS na NRS", 10000, TDateTime::from_ymd(2026, 3, 14), kPrzelewZus);
+    ASSERT_TRUE(db.ds.exec_sql("UPDATE kartoteka set zus_nrs=1 WHERE nr_id=" + std::to_string(nrs)));
     dodaj("po okresie", 10000, TDateTime::from_ymd(2026, 3, 16));
     dodaj("szablon dawny", 10000, TDateTime::from_ymd(2019, 1, 1), kPrzelewBankowy, 1);
     dodaj("szablon ZUS", 10000, TDateTime::from_ymd(2030, 1, 1), kPrzelewZus, 1);
@@ -86,8 +89,10 @@ TEST_F(ListaDb, MainQueryFiltersByPeriodKindAndCyclicState) {
     const auto lista = [&](bool cykliczne, int rodzaj) {
         return nazwy(sql_listy(where_listy({cykliczne, od, do_, rodzaj}), kDomyslnySortListy));
     };
-    EXPECT_EQ(lista(false, kRodzajWszystkie), (std::vector<std::string>{"w okresie", "ZUS w okresie"}));
-    EXPECT_EQ(lista(false, kRodzajZus), (std::vector<std::string>{"ZUS w okresie"}));
+    EXPECT_EQ(lista(false, kRodzajWszystkie),
+              (std::vector<std::string>{"w okresie", "ZUS na NRS", "ZUS w okresie"}));
+    EXPECT_EQ(lista(false, kRodzajZus), (std::vector<std::string>{"ZUS na NRS", "ZUS w okresie"}));
+    EXPECT_EQ(lista(false, kRodzajBankowe), (std::vector<std::string>{"w okresie"}));
     EXPECT_EQ(lista(false, kRodzajPodatki), (std::vector<std::string>{}));
     EXPECT_EQ(lista(true, kRodzajWszystkie), (std::vector<std::string>{"szablon dawny", "szablon ZUS"}));
     EXPECT_EQ(lista(true, kRodzajBankowe), (std::vector<std::string>{"szablon dawny"}));
@@ -145,7 +150,9 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     const std::int32_t a = dodaj("a", 10000, TDateTime::from_ymd(2026, 1, 5));
     const std::int32_t b = dodaj("b", 20000, TDateTime::from_ymd(2026, 2, 6), kPrzelewZus, 1);
     ASSERT_TRUE(set_znacznik(db.ds, b, 4));
+    ASSERT_TRUE(db.ds.exec_sql("UPDATE kartoteka set zus_nrs=1 WHERE nr_id=" + std::to_string(b)));
     TPrzelew zrodlo_b = load_przelew(db.ds, b);
+    ASSERT_EQ(zrodlo_b.zus_nrs, 1);
 
     const std::int32_t ostatni = klonuj_przelewy(db.ds, {b, a}, false, TDateTime());
     TPrzelew klon_b = load_przelew(db.ds, ostatni - 1);
@@ -154,7 +161,7 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     EXPECT_EQ(klon_a.data, TDateTime::from_ymd(2026, 1, 5));
     EXPECT_GT(klon_b.nr_id, b);
     klon_b.nr_id = zrodlo_b.nr_id;
-    EXPECT_EQ(klon_b, zrodlo_b);  // every other field, cyclic flag and marker included
+    EXPECT_EQ(klon_b, zrodlo_b);  // every other field, cyclic flag, marker and way of paying ZUS included
 
     const TDateTime nowa = TDateTime::from_ymd(2026, 4, 1);
     const std::int32_t trzeci = klonuj_przelewy(db.ds, {a}, true, nowa);

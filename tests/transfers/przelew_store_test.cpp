@@ -70,6 +70,7 @@ TPrzelew pelny(std::int32_t rodzaj) {
         p.zus_nrdecyzji = "D/1 'x'";
         p.zus_numeriduzup = "471234567";
         p.zus_cel = 2;
+        p.zus_nrs = 1;
     }
     return p;
 }
@@ -110,6 +111,15 @@ TEST(PrzelewStore, EveryKindRoundTripsAndASecondSaveUpdatesTheSameRow) {
         EXPECT_EQ(load_przelew(db.ds, 1), jak_po_odczycie(p));
         EXPECT_TRUE(db.msgs.errors.empty());
     }
+}
+
+TEST(PrzelewStore, AnOrderStoredWithoutTheNrsColumnReadsAsTheOlderWay) {
+    NewDatabase db;
+    // A row written before the column existed, or by a program that does not know it, holds NULL.
+    ASSERT_TRUE(db.ds.exec_sql("INSERT INTO kartoteka(nr_id, rodzaj_przelewu, zus_cel) VALUES (4, 1, 2)"));
+    const TPrzelew stary = load_przelew(db.ds, 4);
+    EXPECT_EQ(stary.zus_nrs, 0);
+    EXPECT_EQ(rodzaj_wykonania(stary), kPrzelewZus);
 }
 
 TEST(PrzelewStore, ZusPaymentTypeWithTrailingBlankComesBackAsItsLabel) {
@@ -155,11 +165,11 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_iduzup,zus_deklaracja1,zus_deklaracja2,zus_nrdeklaracji,zus_typwplaty,zus_cel,cykliczne,"
         "dost_adres_ulica,dost_adres_kodp,dost_adres_miejscowosc,my_adres_ulica,my_adres_kodp,my_adres_"
         "miejscowosc,"
-        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji";
+        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji,zus_nrs";
     const std::string wartosci =
         ",0,0,'O''Neil','','','','','','','','2026-03-05','','','1234,50','','',0,'2026-03-01',0,'','','','',"
         "'',0,0,"
-        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]')";
+        "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0)";
     EXPECT_EQ(db.msgs.errors[0].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 1" + wartosci);
     EXPECT_EQ(db.msgs.errors[1].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 2" + wartosci);
     EXPECT_EQ(
@@ -173,8 +183,8 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_numeriduzup='', waluta='', zus_nipplatnik='', zus_iduzup='', zus_deklaracja1='', "
         "zus_deklaracja2='', zus_nrdeklaracji='01', zus_typwplaty='', zus_cel=0, cykliczne=0,"
         "dost_adres_ulica='',dost_adres_kodp='',dost_adres_miejscowosc='',my_adres_ulica='',my_adres_kodp='',"
-        "my_adres_miejscowosc='',rozliczony=0,kwota_rozliczenia='0,00', znacznik=3, zus_nrdecyzji='D[1]' "
-        "WHERE nr_id = 7");
+        "my_adres_miejscowosc='',rozliczony=0,kwota_rozliczenia='0,00', znacznik=3, zus_nrdecyzji='D[1]', "
+        "zus_nrs=0 WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[3].statement, " UPDATE kartoteka set  znacznik=4  WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[4].statement, "DELETE  FROM [kartoteka] where [kartoteka].[nr_id]=7");
 }
