@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -140,21 +139,13 @@ void Tformularz_frm::zbuduj() {
     wyst_skrot_edt = pole_edycji("wyst_skrot_edt");
     tytulem_edt = pole_edycji("tytulem_edt", "Tytułem");
     tytulemcd_edt = pole_edycji("tytulemcd_edt", "Tytułem Cd.");
-    kwota_edt = pole_edycji("kwota_edt", "Wpisz kwotę");
+    kwota_edt = pole_kwoty();
     uwagi_tekst = pole_uwag();
     for (QLineEdit* e : {tytulem_edt, tytulemcd_edt}) {
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
     }
-    kwota_edt->setAlignment(Qt::AlignRight);
-    kwota_edt->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), kwota_edt));
-    kwota_edt->setText(q(kwota_do_edycji(Currency())));
-    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
-    connect(kwota_edt, &QLineEdit::editingFinished, kwota_edt, [kwota = kwota_edt] {
-        kwota->setText(q(kwota_do_edycji(Currency::parse(s(kwota)).value_or(Currency()))));
-    });
 
     data_edt = nowy_wybor_daty(this);
     data_edt->setObjectName(QStringLiteral("data_edt"));
@@ -321,7 +312,7 @@ PolaFormularza Tformularz_frm::czytaj_pola() const {
                       s(wyst_kodp_edt),  s(wyst_miejscowosc_edt), s(wyst_skrot_edt)};
     f.tytulem = s(tytulem_edt);
     f.tytulemcd = s(tytulemcd_edt);
-    f.kwota = Currency::parse(s(kwota_edt)).value_or(Currency());
+    f.kwota = kwota_z_edycji(s(kwota_edt));
     f.uwagi = s(uwagi_tekst);
     return f;
 }

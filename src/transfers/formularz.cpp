@@ -53,8 +53,7 @@ namespace {
 void zbierz_wspolne(const PolaFormularza& pola, TPrzelew& p) {
     p.tytulem = pola.tytulem;
     p.tytulemcd = pola.tytulemcd;
-    // Amounts are kept to the grosz, as they are stored.
-    p.kwota_money = pola.kwota.rounded_to_grosze();
+    p.kwota_money = pola.kwota;
     p.waluta = pola.waluta;
     p.data = pola.data;
     p.p_w = pola.wplata ? 1 : 0;
