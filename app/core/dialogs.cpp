@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,10 +16,28 @@ QString program_title() {
     return QApplication::applicationDisplayName();
 }
 
+// Room beside the title for the window's icon and its three title bar buttons, at the size the widest
+// window managers draw them.
+constexpr int kObokTytulu = 180;
+
+// A window manager cuts a title that does not fit its title bar ("Z…0" over a short "Zapisano"): the
+// box is made as wide as its title needs. The box sets its own fixed size from its layout, so the
+// width goes in as an empty row of the layout.
+void miejsce_na_tytul(QMessageBox& box) {
+    QFont czcionka = QApplication::font("QMdiSubWindowTitleBar");
+    czcionka.setBold(true);
+    const int szerokosc = QFontMetrics(czcionka).horizontalAdvance(box.windowTitle()) + kObokTytulu;
+    auto* siatka = qobject_cast<QGridLayout*>(box.layout());
+    if (!siatka) return;
+    siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    siatka->rowCount(), 0, 1, siatka->columnCount());
+}
+
 void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
               const QString& detail = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
+    miejsce_na_tytul(box);
     box.exec();
 }
 
@@ -41,6 +61,7 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
     box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    miejsce_na_tytul(box);
     return box.exec() == QMessageBox::Yes;
 }
 

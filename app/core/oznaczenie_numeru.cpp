@@ -95,7 +95,7 @@ QHBoxLayout* rachunek_z_oznaczeniem(QLineEdit& edit, const QAbstractButton* wpla
 }
 
 bool zapisac_mimo_blednych_rachunkow(Dialogs& dialogs, QWidget* parent,
-                                     std::initializer_list<const QLineEdit*> rachunki) {
+                                     const std::vector<const QLineEdit*>& rachunki) {
     std::vector<std::string> bledne;
     for (const QLineEdit* e : rachunki)
         if (oznaczony_jako_bledny(*e)) bledne.push_back(e->text().toStdString());

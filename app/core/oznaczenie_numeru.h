@@ -7,8 +7,8 @@
 #include "payments/sprawdzenie.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -43,6 +43,6 @@ class Dialogs;
 // Asks whether to store anyway when some of the account edits are marked wrong ("Numer rachunku … ma
 // błędne cyfry kontrolne. Zapisać mimo to?"). Returns true when none is or the user answers Yes.
 bool zapisac_mimo_blednych_rachunkow(Dialogs& dialogs, QWidget* parent,
-                                     std::initializer_list<const QLineEdit*> rachunki);
+                                     const std::vector<const QLineEdit*>& rachunki);
 
 }  // namespace zlx::app

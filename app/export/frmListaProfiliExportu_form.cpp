@@ -123,8 +123,8 @@ TfrmListaProfiliExportu::TfrmListaProfiliExportu(const Services& services, QWidg
     button(QStringLiteral("Dodaj [CTRL+INS]"), "dodaj_btn", &TfrmListaProfiliExportu::dodaj_btnClick);
     button(QStringLiteral("Edytuj [F4]"), "edytuj_btn", &TfrmListaProfiliExportu::edytuj_btnClick);
     button(QStringLiteral("Usuń [CTRL+DEL]"), "usun_btn", &TfrmListaProfiliExportu::usun_btnClick);
-    button(QStringLiteral("Eksportuj [CTRL+INS]"), "eksportuj_btn",
-           &TfrmListaProfiliExportu::eksportuj_btnClick);
+    // Ctrl+Ins adds; the export takes F10, the key that stores a screen's work elsewhere.
+    button(QStringLiteral("Eksportuj [F10]"), "eksportuj_btn", &TfrmListaProfiliExportu::eksportuj_btnClick);
     buttons->addStretch();
     auto* wyjdz = new QPushButton(QStringLiteral("Wyjdź [ESC]"));
     wyjdz->setObjectName(QStringLiteral("wyjdz_btn"));
@@ -142,6 +142,7 @@ TfrmListaProfiliExportu::TfrmListaProfiliExportu(const Services& services, QWidg
     on_key(*this, QKeySequence(Qt::Key_F4), [this] { edytuj_btnClick(); });
     on_ctrl_enter(*this, [this] { edytuj_btnClick(); });
     on_key(*this, QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { usun_btnClick(); });
+    on_key(*this, QKeySequence(Qt::Key_F10), [this] { eksportuj_btnClick(); });
     FormCreate();
 }
 

@@ -101,6 +101,8 @@ SlownikMaster::SlownikMaster(const Services& services, const OpisSlownika& opis,
         on_ctrl_enter(*this, [this] { uzyj_btnClick(); });
     } else {
         on_ctrl_enter(*this, [this] { edytuj_btnClick(); });
+        on_key(*this, QKeySequence(Qt::Key_Return), [this] { uzyj_btnClick(); });
+        on_key(*this, QKeySequence(Qt::Key_Enter), [this] { uzyj_btnClick(); });
     }
     no_default_buttons(*this);
     otworz();

@@ -31,7 +31,7 @@ class ListaModel;
 class SlownikMaster : public QDialog {
     Q_OBJECT
   public:
-    // Which key chooses: Ctrl+Enter (then Ctrl+F4 edits) or none (then Ctrl+Enter edits).
+    // Which key chooses: Ctrl+Enter (then Ctrl+F4 edits) or Enter (then Ctrl+Enter edits).
     enum class CtrlEnter { wybiera, edytuje };
 
     SlownikMaster(const Services& services, const OpisSlownika& opis, CtrlEnter ctrl_enter, QWidget* owner);

@@ -366,10 +366,10 @@ PolaFormularza Tformularz_frm::czytaj_pola() const {
                       s(wyst_kodp_edt),  s(wyst_miejscowosc_edt), s(wyst_skrot_edt)};
     f.tytulem = s(tytulem_edt);
     f.tytulemcd = s(tytulemcd_edt);
-    f.kwota = Currency::parse(s(kwota_edt)).value_or(Currency());
+    f.kwota = kwota_z_edycji(s(kwota_edt));
     f.uwagi = s(uwagi_tekst);
     f.mpp = mpp_chbox->isChecked();
-    f.mpp_vat = Currency::parse(s(mpp_vat_edt)).value_or(Currency());
+    f.mpp_vat = kwota_z_edycji(s(mpp_vat_edt));
     f.mpp_nip = s(mpp_nip_edt);
     f.mpp_faktura = s(mpp_faktura_edt);
     if (f.mpp) f.tytulem = s(mpp_tekst_edt);

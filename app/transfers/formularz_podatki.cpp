@@ -56,8 +56,7 @@ Tformularz_podatki_frm::Tformularz_podatki_frm(const Services& services, QWidget
     : Tformularz_podatki_frm(services, TDateTime::today(), owner) {}
 
 Tformularz_podatki_frm::Tformularz_podatki_frm(const Services& services, TDateTime dzis, QWidget* owner)
-    : QDialog(owner), w(this), services_(services), ds_(services.ds), przelew_(nowy_przelew()) {
-    setWindowTitle(QStringLiteral("Podatki"));
+    : SzkieletFormularza(services, RodzajEkranu::podatki, QStringLiteral("Podatki"), owner) {
     zbuduj();
     w.data_edt->setDate(na_qdate(dzis));
 
@@ -83,13 +82,8 @@ Tformularz_podatki_frm::Tformularz_podatki_frm(const Services& services, TDateTi
     connect(identyfikator_edt, &QLineEdit::textChanged, this, &Tformularz_podatki_frm::dsp_rachunek_us);
     connect(symbol_formularza_cmb, &QComboBox::currentTextChanged, this,
             &Tformularz_podatki_frm::dsp_rachunek_us);
-    w.drukujdate_chbox->setChecked(drukuj_date(RodzajEkranu::podatki));
 
     on_key(*this, QKeySequence(Qt::Key_F2), [this] { lista_kth_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F3), [this] { lista_firm_wlasnych_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F5), [this] { uruchom_kalkulator(services_, this); });
-    on_key(*this, QKeySequence(Qt::Key_F8), [this] { drukuj_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F10), [this] { zapisz_btn_->click(); });
     no_default_buttons(*this);
 }
 
@@ -200,24 +194,6 @@ void Tformularz_podatki_frm::zbuduj() {
     dane->addWidget(w.uwagi_tekst, 2, 1);
     dane->setColumnStretch(1, 1);
 
-    auto* kalk = przycisk_formularza("Kalkulator [F5]", "Kalkulator");
-    connect(kalk, &QPushButton::clicked, this, [this] { uruchom_kalkulator(services_, this); });
-    auto* drukuj = przycisk_formularza("Drukuj [F8]", "Drukuj");
-    connect(drukuj, &QPushButton::clicked, this, &Tformularz_podatki_frm::drukuj_btnClick);
-    zapisz_btn_ = przycisk_formularza("Zapisz [F10]", "Zapisz");
-    connect(zapisz_btn_, &QPushButton::clicked, this, &Tformularz_podatki_frm::zapisz_btnClick);
-    auto* cykliczne = przycisk_formularza("Do cyklicznych", "Dodaj do cyklicznych");
-    connect(cykliczne, &QPushButton::clicked, this, &Tformularz_podatki_frm::do_cyklicznych_btnClick);
-    auto* wyjscie = przycisk_formularza("Wyjście [ESC]", "Zamknij");
-    connect(wyjscie, &QPushButton::clicked, this, &QDialog::reject);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(kalk);
-    przyciski->addStretch();
-    przyciski->addWidget(drukuj);
-    przyciski->addWidget(zapisz_btn_);
-    przyciski->addWidget(cykliczne);
-    przyciski->addWidget(wyjscie);
-
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(w.gorny_pasek());
     uklad->addWidget(urzad);
@@ -225,7 +201,7 @@ void Tformularz_podatki_frm::zbuduj() {
     uklad->addWidget(okres);
     uklad->addLayout(dane);
     uklad->addStretch();
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski());
     resize(820, sizeHint().height());
 }
 
@@ -238,11 +214,7 @@ void Tformularz_podatki_frm::set_przelew_data(const TPrzelew& p) {
                        : get_firma_my_where(ds_, " where mnazwa=" + sql_str(p.my_nazwa));
 }
 
-void Tformularz_podatki_frm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (pokazany_) return;
-    pokazany_ = true;
-    w.wypelnij_waluty(ds_);
+void Tformularz_podatki_frm::FormShow() {
     dsp_data();
     if (przelew_.nr_id == 0) {
         my_ = get_firma_my(ds_, 0, kFirmaDomyslna);
@@ -357,20 +329,8 @@ void Tformularz_podatki_frm::save_data() {
     zbierz_przelew_us(czytaj_pola(), czytaj_pola_us(), kth_.ID1, my_.ID1, przelew_);
 }
 
-bool Tformularz_podatki_frm::zapisz(RodzajZapisu rodzaj) {
-    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {odbiorca_rachunek_edt, wyst_rachunek_edt}))
-        return false;
-    save_data();
-    // A failed statement was shown by the database layer; the screen stays open with what was typed.
-    return zapisz_przelew(ds_, rodzaj, przelew_);
-}
-
-void Tformularz_podatki_frm::zapisz_btnClick() {
-    if (zapisz(RodzajZapisu::zapisz)) accept();
-}
-
-void Tformularz_podatki_frm::do_cyklicznych_btnClick() {
-    if (zapisz(RodzajZapisu::do_cyklicznych)) accept();
+std::vector<const QLineEdit*> Tformularz_podatki_frm::rachunki() const {
+    return {odbiorca_rachunek_edt, wyst_rachunek_edt};
 }
 
 void Tformularz_podatki_frm::drukuj_btnClick() {
@@ -392,15 +352,6 @@ void Tformularz_podatki_frm::lista_firm_wlasnych_btnClick() {
         my_ = *firma;
         dsp_wystawiajacy();
     }
-}
-
-void Tformularz_podatki_frm::done(int result) {
-    try {
-        zapisz_drukuj_date(RodzajEkranu::podatki, w.drukujdate_chbox->isChecked());
-    } catch (const std::exception&) {
-        // The remembered box is a convenience; an unwritable settings file must not keep the screen open.
-    }
-    QDialog::done(result);
 }
 
 }  // namespace zlx::app

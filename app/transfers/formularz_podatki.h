@@ -11,6 +11,7 @@
 
 #include "app/core/services.h"
 #include "app/transfers/formularz_wspolne.h"
+#include "app/transfers/szkielet_formularza.h"
 #include "core/datetime.h"
 #include "registers/przkth.h"
 #include "transfers/formularz.h"
@@ -28,7 +29,7 @@ class TGlAdoDs_mod;
 
 namespace zlx::app {
 
-class Tformularz_podatki_frm : public QDialog {
+class Tformularz_podatki_frm : public SzkieletFormularza {
     Q_OBJECT
   public:
     explicit Tformularz_podatki_frm(const Services& services, QWidget* owner = nullptr);
@@ -36,26 +37,21 @@ class Tformularz_podatki_frm : public QDialog {
 
     // Hands in the record; a stored one (nr_id not 0) also reads its payee and payer blocks.
     void set_przelew_data(const TPrzelew& p);
-    const TPrzelew& get_przelew_data() const { return przelew_; }
 
     void dsp_data();
     void dsp_kth();
-    void dsp_wystawiajacy();
+    void dsp_wystawiajacy() override;
     void dsp_id_dodatkowy();
     // A new order pays PIT, CIT, VAT … to the payer's micro-account, other taxes to the office's.
     void dsp_rachunek_us();
     void ladujNrOkresu();
-    void save_data();
-    void zapisz_btnClick();
-    void do_cyklicznych_btnClick();
-    void drukuj_btnClick();
+    void save_data() override;
+    void drukuj_btnClick() override;
     void lista_kth_btnClick();
-    void lista_firm_wlasnych_btnClick();
+    void lista_firm_wlasnych_btnClick() override;
 
     const TPrzKth& blok_odbiorcy() const { return kth_; }
-    const TPrzKth& blok_wystawiajacego() const { return my_; }
 
-    KontrolkiPrzelewu w;
     QLineEdit* odbiorca_nazwa_edt;
     QLineEdit* odbiorca_nazwacd_edt;
     QLineEdit* odbiorca_rachunek_edt;
@@ -77,23 +73,16 @@ class Tformularz_podatki_frm : public QDialog {
     QLabel* nr_okresu_lbl;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    std::vector<const QLineEdit*> rachunki() const override;
+    void FormShow() override;
 
   private:
     void zbuduj();
     PolaFormularza czytaj_pola() const;
     void pokaz_pola(const PolaFormularza& f);
     PolaUs czytaj_pola_us() const;
-    bool zapisz(RodzajZapisu rodzaj);
 
-    Services services_;
-    TGlAdoDs_mod& ds_;
-    TPrzelew przelew_;
     TPrzKth kth_;
-    TPrzKth my_;
-    QPushButton* zapisz_btn_;
-    bool pokazany_ = false;
     // The payee account the screen put in last; one the user typed over it stays.
     std::string wstawiony_rachunek_;
 };

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStandardPaths>
+#include <QValidator>
 
 #include "app/core/dialogs.h"
 #include "app/core/pole_ograniczone.h"
@@ -29,6 +29,25 @@ namespace {
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// Holds what the user types in an amount edit to kwota_do_przyjecia. Qt asks a validator also when
+// the program sets the text; only a user edit leaves the edit modified while it is asked.
+class WalidatorKwoty : public QValidator {
+  public:
+    explicit WalidatorKwoty(QLineEdit& edit) : QValidator(&edit), edit_(edit) {
+        connect(&edit, &QLineEdit::textChanged, this,
+                [this](const QString& t) { poprzedni_ = t.toStdString(); });
+    }
+
+    State validate(QString& input, int&) const override {
+        if (!edit_.isModified() || kwota_do_przyjecia(input.toStdString(), poprzedni_)) return Acceptable;
+        return Invalid;
+    }
+
+  private:
+    QLineEdit& edit_;
+    std::string poprzedni_;
+};
 
 // Desktop calculators in the order they are looked for.
 constexpr const char* kKalkulatory[] = {"gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
@@ -52,13 +71,10 @@ QLineEdit* pole_uwag() {
 QLineEdit* pole_kwoty() {
     QLineEdit* e = pole_edycji("kwota_edt", "Wpisz kwotę");
     e->setAlignment(Qt::AlignRight);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9 ]*([,.][0-9]{0,4})?$")), e));
+    e->setValidator(new WalidatorKwoty(*e));
     e->setText(q(kwota_do_edycji(Currency())));
-    // Bound to the edit alone: the screen's own destruction takes the cursor out of it.
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-        e->setText(q(kwota_do_edycji(Currency::parse(e->text().toStdString()).value_or(Currency()))));
-    });
+    QObject::connect(e, &QLineEdit::editingFinished, e,
+                     [e] { e->setText(q(kwota_do_edycji(kwota_z_edycji(e->text().toStdString())))); });
     return e;
 }
 
@@ -137,7 +153,7 @@ void KontrolkiPrzelewu::czytaj(PolaFormularza& f) const {
     f.zatwierdz = zatwierdz_check->isChecked();
     f.zapisz_jako_nowy = zapisz_jako_nowe_check->isChecked();
     f.znacznik = znacznik_cmb->currentIndex();
-    f.kwota = Currency::parse(kwota_edt->text().toStdString()).value_or(Currency());
+    f.kwota = kwota_z_edycji(kwota_edt->text().toStdString());
     f.uwagi = uwagi_tekst->text().toStdString();
 }
 

@@ -25,7 +25,8 @@ QLineEdit* pole_edycji(const char* nazwa, const char* podpowiedz = "");
 QPushButton* przycisk_formularza(const char* tekst, const char* podpowiedz = "");
 // "Uwagi": at most 250 characters typed; longer stored notes stay whole.
 QLineEdit* pole_uwag();
-// "Kwota": digits with up to four decimals (comma or dot); shown as an amount again once left.
+// "Kwota": typing takes at most two decimals (comma or dot); an amount shown with more (stored so by
+// another writer) keeps them unless the user takes them away. Shown as an amount again once left.
 QLineEdit* pole_kwoty();
 
 struct KontrolkiPrzelewu {

@@ -60,11 +60,9 @@ Tformularz_zus_frm::Tformularz_zus_frm(const Services& services, QWidget* owner)
     : Tformularz_zus_frm(services, TDateTime::today(), owner) {}
 
 Tformularz_zus_frm::Tformularz_zus_frm(const Services& services, TDateTime dzis, QWidget* owner)
-    : QDialog(owner), w(this), services_(services), ds_(services.ds), dzis_(dzis), przelew_(nowy_przelew()) {
-    setWindowTitle(QStringLiteral("Zus"));
+    : SzkieletFormularza(services, RodzajEkranu::zus, QStringLiteral("Zus"), owner), dzis_(dzis) {
     zbuduj();
     w.data_edt->setDate(na_qdate(dzis));
-    w.drukujdate_chbox->setChecked(drukuj_date(RodzajEkranu::zus));
     // Only a choice of the user refills box 08; showing a stored type keeps the stored value.
     connect(zus_iduzup_cmb, &QComboBox::activated, this, &Tformularz_zus_frm::dsp_id_uzup);
     // The default title follows the order's date until the user changes it.
@@ -73,11 +71,6 @@ Tformularz_zus_frm::Tformularz_zus_frm(const Services& services, TDateTime dzis,
         tytul_domyslny_ = tytul_skladek_zus(data_z_qdate(dzien));
         tytulem_edt->setText(q(tytul_domyslny_));
     });
-
-    on_key(*this, QKeySequence(Qt::Key_F3), [this] { lista_firm_wlasnych_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F5), [this] { uruchom_kalkulator(services_, this); });
-    on_key(*this, QKeySequence(Qt::Key_F8), [this] { drukuj_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F10), [this] { zapisz_btn_->click(); });
     no_default_buttons(*this);
 }
 
@@ -184,39 +177,17 @@ void Tformularz_zus_frm::zbuduj() {
             if (QWidget* wl = pole->layout()->itemAt(i)->widget()) stary_sposob_.push_back(wl);
     }
 
-    auto* kalk = przycisk_formularza("Kalkulator [F5]", "Kalkulator");
-    connect(kalk, &QPushButton::clicked, this, [this] { uruchom_kalkulator(services_, this); });
-    auto* drukuj = przycisk_formularza("Drukuj [F8]", "Drukuj");
-    connect(drukuj, &QPushButton::clicked, this, &Tformularz_zus_frm::drukuj_btnClick);
-    zapisz_btn_ = przycisk_formularza("Zapisz [F10]", "Zapisz");
-    connect(zapisz_btn_, &QPushButton::clicked, this, &Tformularz_zus_frm::zapisz_btnClick);
-    auto* cykliczne = przycisk_formularza("Do cyklicznych", "Dodaj do cyklicznych");
-    connect(cykliczne, &QPushButton::clicked, this, &Tformularz_zus_frm::do_cyklicznych_btnClick);
-    auto* wyjscie = przycisk_formularza("Wyjście [ESC]", "Zamknij");
-    connect(wyjscie, &QPushButton::clicked, this, &QDialog::reject);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(kalk);
-    przyciski->addStretch();
-    przyciski->addWidget(drukuj);
-    przyciski->addWidget(zapisz_btn_);
-    przyciski->addWidget(cykliczne);
-    przyciski->addWidget(wyjscie);
-
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(w.gorny_pasek());
     uklad->addWidget(nrs_grupa_);
     uklad->addWidget(odbiorca);
     uklad->addWidget(platnik);
     uklad->addStretch();
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski());
     resize(820, sizeHint().height());
 }
 
-void Tformularz_zus_frm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (pokazany_) return;
-    pokazany_ = true;
-    w.wypelnij_waluty(ds_);
+void Tformularz_zus_frm::FormShow() {
     // A new order pays the NRS; a stored one keeps the way it was made.
     if (przelew_.nr_id == 0) przelew_.zus_nrs = 1;
     dsp_data();
@@ -325,19 +296,8 @@ void Tformularz_zus_frm::save_data() {
     zbierz_przelew_zus(czytaj_pola(), z, konto, konta_zus_cmb->currentText().toStdString(), przelew_);
 }
 
-bool Tformularz_zus_frm::zapisz(RodzajZapisu rodzaj) {
-    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, {wyst_rachunek_edt})) return false;
-    save_data();
-    // A failed statement was shown by the database layer; the screen stays open with what was typed.
-    return zapisz_przelew(ds_, rodzaj, przelew_);
-}
-
-void Tformularz_zus_frm::zapisz_btnClick() {
-    if (zapisz(RodzajZapisu::zapisz)) accept();
-}
-
-void Tformularz_zus_frm::do_cyklicznych_btnClick() {
-    if (zapisz(RodzajZapisu::do_cyklicznych)) accept();
+std::vector<const QLineEdit*> Tformularz_zus_frm::rachunki() const {
+    return {wyst_rachunek_edt};
 }
 
 void Tformularz_zus_frm::drukuj_btnClick() {
@@ -357,15 +317,6 @@ void Tformularz_zus_frm::lista_firm_wlasnych_btnClick() {
         dsp_wystawiajacy();
         dsp_id_uzup();
     }
-}
-
-void Tformularz_zus_frm::done(int result) {
-    try {
-        zapisz_drukuj_date(RodzajEkranu::zus, w.drukujdate_chbox->isChecked());
-    } catch (const std::exception&) {
-        // The remembered box is a convenience; an unwritable settings file must not keep the screen open.
-    }
-    QDialog::done(result);
 }
 
 }  // namespace zlx::app

@@ -13,6 +13,7 @@
 
 #include "app/core/services.h"
 #include "app/transfers/formularz_wspolne.h"
+#include "app/transfers/szkielet_formularza.h"
 #include "core/datetime.h"
 #include "registers/przkth.h"
 #include "transfers/formularz.h"
@@ -34,7 +35,7 @@ class TGlAdoDs_mod;
 
 namespace zlx::app {
 
-class Tformularz_zus_frm : public QDialog {
+class Tformularz_zus_frm : public SzkieletFormularza {
     Q_OBJECT
   public:
     explicit Tformularz_zus_frm(const Services& services, QWidget* owner = nullptr);
@@ -42,20 +43,14 @@ class Tformularz_zus_frm : public QDialog {
 
     // Hands in the record; no party block is read.
     void set_przelew_data(const TPrzelew& p) { przelew_ = p; }
-    const TPrzelew& get_przelew_data() const { return przelew_; }
 
     void dsp_data();
-    void dsp_wystawiajacy();
+    void dsp_wystawiajacy() override;
     void dsp_id_uzup();
-    void save_data();
-    void zapisz_btnClick();
-    void do_cyklicznych_btnClick();
-    void drukuj_btnClick();
-    void lista_firm_wlasnych_btnClick();
+    void save_data() override;
+    void drukuj_btnClick() override;
+    void lista_firm_wlasnych_btnClick() override;
 
-    const TPrzKth& blok_wystawiajacego() const { return my_; }
-
-    KontrolkiPrzelewu w;
     QComboBox* konta_zus_cmb;
     QLineEdit* wyst_rachunek_edt;
     QLineEdit* wyst_nazwa_edt;
@@ -76,29 +71,22 @@ class Tformularz_zus_frm : public QDialog {
     QLabel* brak_nrs_lbl;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    std::vector<const QLineEdit*> rachunki() const override;
+    void FormShow() override;
 
   private:
     void zbuduj();
     PolaFormularza czytaj_pola() const;
     PolaZus czytaj_pola_zus() const;
-    bool zapisz(RodzajZapisu rodzaj);
     // Shows the controls of the order's way and hides those of the other.
     void pokaz_sposob();
     void pokaz_nrs_platnika();
 
-    Services services_;
-    TGlAdoDs_mod& ds_;
     const TDateTime dzis_;
-    TPrzelew przelew_;
-    TPrzKth my_;
-    QPushButton* zapisz_btn_;
     QGroupBox* odbiorca_;
     QGroupBox* nrs_grupa_;
     std::vector<QWidget*> stary_sposob_;  // the fund account list and the boxes 07 to 12
     std::string tytul_domyslny_;          // the default title shown, followed while unchanged
-    bool pokazany_ = false;
 };
 
 }  // namespace zlx::app

@@ -30,6 +30,8 @@ TfrmDialogDataKlonuj::TfrmDialogDataKlonuj(QWidget* owner)
     siatka->addWidget(zrodlowa_rbtn, 1, 0, 1, 2);
     siatka->setRowStretch(2, 1);
     auto* zakladki = new QTabWidget;
+    // The one tab's caption is the question itself: the dialog grows to show it whole.
+    zakladki->setUsesScrollButtons(false);
     zakladki->addTab(strona, QStringLiteral("Jaka ma być data nowego przelewu ?"));
 
     auto* zapisz = new QPushButton(QStringLiteral("Zapisz [CTRL+ENTER]"));

@@ -32,6 +32,7 @@
 #include "core/text.h"
 #include "db/gl_ado_ds.h"
 #include "registers/znaczniki.h"
+#include "transfers/format_kwoty.h"
 #include "transfers/lista_przelewow.h"
 #include "transfers/okres.h"
 #include "transfers/przelew_store.h"
@@ -495,8 +496,8 @@ void TPrzelewListMaster_frm::przelicz_sumy() {
     Podsumowanie s;
     if (const ResultSet* rs = model_->zbior()) s = podsumuj(*rs, model_->zaznaczenie());
     podsumowania_lbl_->setText(q(etykieta_podsumowania(s)));
-    wszystkie_lbl_->setText(q(s.wszystkie.to_text()));
-    zaznaczone_lbl_->setText(q(s.zaznaczone.to_text()));
+    wszystkie_lbl_->setText(q(kwota_w_grupach(s.wszystkie)));
+    zaznaczone_lbl_->setText(q(kwota_w_grupach(s.zaznaczone)));
 }
 
 std::int32_t TPrzelewListMaster_frm::biezacy_klucz() const {

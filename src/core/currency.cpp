@@ -6,14 +6,17 @@ namespace zlx {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\xA0';
+}
 
 }  // namespace
 
 std::optional<Currency> Currency::parse(std::string_view text) {
     std::size_t i = 0;
     auto skip_blanks = [&] {
-        while (i < text.size() && is_blank(text[i])) ++i;
+        while (i < text.size() && is_blank(text[i]))
+            ++i;
     };
     skip_blanks();
     bool negative = false;
@@ -57,7 +60,8 @@ std::optional<Currency> Currency::parse(std::string_view text) {
     if (whole_digits == 0 && fraction_digits == 0) return std::nullopt;
     skip_blanks();
     if (i != text.size()) return std::nullopt;
-    for (int k = fraction_digits; k < 4; ++k) fraction *= 10;
+    for (int k = fraction_digits; k < 4; ++k)
+        fraction *= 10;
     std::int64_t raw = whole * kScale + fraction + (round_up ? 1 : 0);
     return from_raw(negative ? -raw : raw);
 }
@@ -68,7 +72,9 @@ std::int64_t Currency::grosze() const {
     return raw_ < 0 ? -g : g;
 }
 
-std::string Currency::to_text() const { return to_text(','); }
+std::string Currency::to_text() const {
+    return to_text(',');
+}
 
 std::string Currency::to_text(char decimal_separator) const {
     std::int64_t g = grosze();
@@ -79,6 +85,18 @@ std::string Currency::to_text(char decimal_separator) const {
     std::uint64_t cents = magnitude % 100;
     out += static_cast<char>('0' + cents / 10);
     out += static_cast<char>('0' + cents % 10);
+    return negative ? "-" + out : out;
+}
+
+std::string Currency::to_exact_text() const {
+    if (raw_ % 100 == 0) return to_text();
+    const bool negative = raw_ < 0;
+    const std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-(raw_ + 1)) + 1 : static_cast<std::uint64_t>(raw_);
+    const auto scale = static_cast<std::uint64_t>(kScale);
+    std::string out =
+        std::to_string(magnitude / scale) + ',' + std::to_string(magnitude % scale + scale).substr(1);
+    if (out.back() == '0') out.pop_back();
     return negative ? "-" + out : out;
 }
 

@@ -12,7 +12,7 @@
 namespace zlx {
 
 class Currency {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Currency() = default;
@@ -40,6 +40,9 @@ public:
     std::string to_text() const;
     // Returns the amount with the given decimal separator ("1234.50" for '.').
     std::string to_text(char decimal_separator) const;
+    // Returns the amount unrounded: two decimals, or up to four where it has them ("1234,50",
+    // "1234,5678", "-0,005").
+    std::string to_exact_text() const;
     // Returns the value in złoty as a double, for display code that needs one only.
     double to_double() const { return static_cast<double>(raw_) / static_cast<double>(kScale); }
 
@@ -56,7 +59,7 @@ public:
     }
     constexpr auto operator<=>(const Currency&) const = default;
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 

@@ -47,7 +47,7 @@ std::string sql_date(TDateTime date) {
 
 std::string sql_money(Currency amount) {
     std::string out = "'";
-    out += amount.to_text();
+    out += amount.to_exact_text();
     out += '\'';
     return out;
 }

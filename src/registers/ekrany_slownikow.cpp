@@ -43,7 +43,7 @@ const OpisSlownika& slownik_walut() {
                                    kKolumnyWalut,
                                    kWgNazwyNipu,
                                    kPoleSymbol,
-                                   "Użyj [CTRL+INS]",
+                                   "Użyj [ENTER]",
                                    "Waluta",
                                    "Nazwa waluty nie może być pusta"};
     return opis;
@@ -56,7 +56,7 @@ const OpisSlownika& slownik_symboli_us() {
                                    kKolumnySymboli,
                                    kWgNazwyNipu,
                                    kPoleSymbol,
-                                   "Użyj [CTRL+INS]",
+                                   "Użyj [ENTER]",
                                    "Symbol",
                                    "Symbol formularza nie może być pusty"};
     return opis;
@@ -69,7 +69,7 @@ const OpisSlownika& lista_firm() {
                                    kKolumnyFirm,
                                    kWgNazwyNipu,
                                    kPolaFirm,
-                                   "Użyj [CTRL+INS]",
+                                   "Użyj [ENTER]",
                                    "Nasza Firma",
                                    ""};
     return opis;

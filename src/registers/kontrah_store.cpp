@@ -121,6 +121,8 @@ TPrzKth get_kontrah_where(TGlAdoDs_mod& ds, const std::string& clause) {
 }
 
 bool save_kontrah(TGlAdoDs_mod& ds, TPrzKth& rec) {
+    // The discount is kept to two decimals, as the card shows it; amounts of orders keep all four.
+    rec.rabat = rec.rabat.rounded_to_grosze();
     if (rec.ID1 != 0) return ds.exec_sql(sql_update(rec));
     return wstaw_z_kluczem(ds, "kontrach", rec.ID1, [&] {
         return " INSERT INTO kontrach(" + lista_kolumn<TPrzKth>(kKolumny) + ") VALUES ( " +

@@ -63,8 +63,7 @@ namespace {
 void zbierz_wspolne(const PolaFormularza& pola, TPrzelew& p) {
     p.tytulem = pola.tytulem;
     p.tytulemcd = pola.tytulemcd;
-    // Amounts are kept to the grosz, as they are stored.
-    p.kwota_money = pola.kwota.rounded_to_grosze();
+    p.kwota_money = pola.kwota;
     p.waluta = pola.waluta;
     p.data = pola.data;
     p.p_w = pola.wplata ? 1 : 0;
@@ -107,7 +106,7 @@ void zbierz_przelew(const PolaFormularza& pola, std::int32_t klucz_odbiorcy,
     p.dost_skrot = pola.odbiorca.skrot;
     p.uwagi_tekst = pola.uwagi;
     p.mpp = pola.mpp ? 1 : 0;
-    p.mpp_vat = pola.mpp_vat.rounded_to_grosze();
+    p.mpp_vat = pola.mpp_vat;
     p.mpp_nip = pola.mpp_nip;
     p.mpp_faktura = pola.mpp_faktura;
     zbierz_wspolne(pola, p);

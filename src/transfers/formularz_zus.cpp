@@ -77,8 +77,7 @@ void zbierz_przelew_zus(const PolaFormularza& pola, const PolaZus& zus, const st
     p.my_konto = pola.wystawiajacy.rachunek;
     p.dost_konto = zus.na_nrs ? trim(zus.nrs) : konto_zus;
     p.uwagi_tekst = pola.uwagi;
-    // Amounts are kept to the grosz, as the bank screen keeps them.
-    p.kwota_money = pola.kwota.rounded_to_grosze();
+    p.kwota_money = pola.kwota;
     p.waluta = pola.waluta;
     p.data = pola.data;
     p.p_w = pola.wplata ? 1 : 0;

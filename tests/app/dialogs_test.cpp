@@ -19,6 +19,7 @@ namespace {
 // What the box looked like when it came up.
 struct Seen {
     QString title, text, detail;
+    int width = 0;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
 };
@@ -32,7 +33,7 @@ void when_box_appears(Seen& seen, std::function<void(QMessageBox&)> act, int tri
             ADD_FAILURE() << "no message box came up";
             return;
         }
-        seen = {box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
+        seen = {box->windowTitle(), box->text(), box->informativeText(), box->width(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
             seen.buttons << b->text();
         act(*box);
@@ -96,6 +97,27 @@ TEST(QtDialogs, BoxesShowTheirTitleIconTextAndDetail) {
     EXPECT_EQ(seen.detail, QStringLiteral("no such table: brak"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
+}
+
+// A window manager draws the title between the window's icon and its buttons and cuts what does not
+// fit ("Z…0" for a short "Zapisano"): a box is as wide as its title and that much more.
+TEST(QtDialogs, ShortMessageBoxIsWideEnoughForItsWholeTitle) {
+    constexpr int kIkonaIPrzyciskiTytulu = 150;
+    QFont czcionka = QApplication::font("QMdiSubWindowTitleBar");
+    czcionka.setBold(true);
+    const QFontMetrics miara(czcionka);
+    QtDialogs dialogs;
+    const auto ok = [](QMessageBox& b) { click(b, QStringLiteral("OK")); };
+    Seen seen;
+
+    when_box_appears(seen, ok);
+    dialogs.information(nullptr, QStringLiteral("Zapisano"));
+    EXPECT_EQ(seen.title, QStringLiteral("Zlecenix 2010"));
+    EXPECT_GE(seen.width, miara.horizontalAdvance(seen.title) + kIkonaIPrzyciskiTytulu);
+
+    when_box_appears(seen, [](QMessageBox& b) { click(b, QStringLiteral("Nie")); });
+    dialogs.question(nullptr, QStringLiteral("Usuwanie kartoteki"), QStringLiteral("Usunąć ?"));
+    EXPECT_GE(seen.width, miara.horizontalAdvance(seen.title) + kIkonaIPrzyciskiTytulu);
 }
 
 TEST(QtDialogs, ClipboardTakesTheText) {

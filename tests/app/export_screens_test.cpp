@@ -205,7 +205,7 @@ TEST_F(ExportScreens, EmptyListDoesNothing) {
     ASSERT_TRUE(test::show_offscreen(list));
     test::press(Qt::Key_F4);
     test::press(Qt::Key_Delete, Qt::ControlModifier);
-    test::button(list, QStringLiteral("Eksportuj [CTRL+INS]"))->click();
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(screens.opened.empty());
 }
@@ -226,7 +226,7 @@ TEST_F(ExportScreens, ExportRunsWithTheScreensDateAndShowsBadAccounts) {
     EXPECT_TRUE(child<QRadioButton>(list, "ustaw_date_rb")->isChecked());
     EXPECT_EQ(child<QDateEdit>(list, "data_dtp")->date(), QDate::currentDate());
     child<QDateEdit>(list, "data_dtp")->setDate(QDate(2026, 4, 1));
-    test::button(list, QStringLiteral("Eksportuj [CTRL+INS]"))->click();
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
 
     std::string file = test::read_text(db.file("out/przelewy.txt"));
     EXPECT_TRUE(file.starts_with("110,20260401,")) << file;
@@ -238,17 +238,42 @@ TEST_F(ExportScreens, ExportRunsWithTheScreensDateAndShowsBadAccounts) {
               QStringLiteral("Przelew dla: Jan Kowalski na kwotę: 12,50 BŁĘDNE KONTO ODBIORCY"));
 
     child<QRadioButton>(list, "data_wystawienia_rb")->setChecked(true);
-    test::button(list, QStringLiteral("Eksportuj [CTRL+INS]"))->click();
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
     file = test::read_text(db.file("out/przelewy.txt"));
     EXPECT_TRUE(file.starts_with("110,20260315,")) << file;
     EXPECT_NE(file.find("\r\n110,20260228,"), std::string::npos);
+}
+
+// "Eksportuj" names the key that exports; Ctrl+Insert adds, as the caption "Dodaj [CTRL+INS]" says.
+TEST_F(ExportScreens, KeyNamedOnTheExportButtonExportsAndCtrlInsertAdds) {
+    std::filesystem::create_directory(db.file("out"));
+    profil("MBank");
+    TPrzelew a = test::przelew_bankowy();
+    a.nr_id = 0;
+    ASSERT_TRUE(save_przelew(db.ds, a));
+    TfrmListaProfiliExportu list(services);
+    list.set_przelewy_eksportu(db.ds.open_sql("SELECT * FROM kartoteka"));
+    ASSERT_TRUE(test::show_offscreen(list));
+    ASSERT_TRUE(test::button(list, QStringLiteral("Eksportuj [F10]")));
+
+    test::press(Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_EQ(screens.opened.size(), 1u);
+    EXPECT_EQ(screens.opened[0].class_name, QStringLiteral("zlx::app::TProfilExp_detail_frm"));
+    EXPECT_TRUE(dialogs.shown.empty()) << "nothing exported";
+    EXPECT_FALSE(std::filesystem::exists(db.file("out/przelewy.txt")));
+
+    ASSERT_TRUE(test::show_offscreen(list));
+    test::press(Qt::Key_F10);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Zapisano")});
+    EXPECT_TRUE(std::filesystem::exists(db.file("out/przelewy.txt")));
+    EXPECT_EQ(screens.opened.size(), 1u);
 }
 
 TEST_F(ExportScreens, UnwritableFileIsReportedInsteadOfZapisano) {
     profil("MBank");  // its folder does not exist
     TfrmListaProfiliExportu list(services);
     ASSERT_TRUE(test::show_offscreen(list));
-    test::button(list, QStringLiteral("Eksportuj [CTRL+INS]"))->click();
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("warning"));
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(

@@ -12,8 +12,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/core/services.h"
 #include "app/export/frmListaProfiliExportu_form.h"
@@ -71,7 +74,7 @@ class PrzelewList : public ::testing::Test {
 
 TEST_F(PrzelewList, OpensOnTheLastWeekWithItsColumnsAndTotals) {
     dodaj("Starszy", 100, 8);
-    dodaj("Tydzień temu", 1050, 7);
+    dodaj("Tydzień temu", 12402575, 7);
     dodaj("Dzisiejszy", 123456, 0, 1, 1);
     TPrzelewListMaster_frm lista(services);
     EXPECT_EQ(lista.windowTitle(), "Lista przelewów");
@@ -102,7 +105,7 @@ TEST_F(PrzelewList, OpensOnTheLastWeekWithItsColumnsAndTotals) {
     EXPECT_EQ(lista.model().data(idx(PrzelewListModel::kKwota), Qt::BackgroundRole).value<QColor>(),
               QColor(248, 227, 184));
     EXPECT_EQ(etykieta(lista, "podsumowania_lbl"), "Podsumowania");
-    EXPECT_EQ(etykieta(lista, "wszystkie_lbl"), "1245,06");
+    EXPECT_EQ(etykieta(lista, "wszystkie_lbl"), "125 260,31") << "grouped as the grid shows amounts";
     EXPECT_EQ(etykieta(lista, "zaznaczone_lbl"), "0,00");
     EXPECT_LE(lista.minimumSizeHint().width(), 1366) << "every control fits a 1366-pixel screen";
 
@@ -157,7 +160,7 @@ TEST_F(PrzelewList, OrdersWithAWrongAccountStandOut) {
 }
 
 TEST_F(PrzelewList, TicksColourRowsAndFeedTheTotals) {
-    dodaj("A", 1000);
+    dodaj("A", 100000000);
     dodaj("B", 250);
     dodaj("C", 5);
     TPrzelewListMaster_frm lista(services);
@@ -167,9 +170,9 @@ TEST_F(PrzelewList, TicksColourRowsAndFeedTheTotals) {
     EXPECT_EQ(m.data(m.index(0, PrzelewListModel::kKontrahent), Qt::BackgroundRole).value<QColor>(),
               QColor(250, 159, 116));
     EXPECT_EQ(etykieta(lista, "podsumowania_lbl"), "Podsumowania zaznaczono: 2");
-    EXPECT_EQ(etykieta(lista, "zaznaczone_lbl"), "10,05");
+    EXPECT_EQ(etykieta(lista, "zaznaczone_lbl"), "1 000 000,05");
     test::button(lista, "Zaznacz wszystkie")->click();
-    EXPECT_EQ(etykieta(lista, "zaznaczone_lbl"), "12,55");
+    EXPECT_EQ(etykieta(lista, "zaznaczone_lbl"), "1 000 002,55");
     test::button(lista, "Odznacz wszystkie")->click();
     EXPECT_EQ(etykieta(lista, "podsumowania_lbl"), "Podsumowania");
 }
@@ -440,6 +443,19 @@ TEST_F(PrzelewList, CloneAsksForTheDate) {
     screens.on_show = [](QDialog&) { return int(QDialog::Rejected); };
     test::button(lista, "Klonuj ")->click();
     EXPECT_EQ(nazwy(lista).size(), 5);
+}
+
+TEST_F(PrzelewList, CloneDialogShowsItsWholeTabCaption) {
+    TfrmDialogDataKlonuj dialog;
+    ASSERT_TRUE(test::show_offscreen(dialog));
+    auto* zakladki = dialog.findChild<QTabWidget*>();
+    ASSERT_TRUE(zakladki);
+    QTabBar* pasek = zakladki->tabBar();
+    EXPECT_EQ(pasek->tabText(0), "Jaka ma być data nowego przelewu ?");
+    EXPECT_GE(pasek->width(), pasek->sizeHint().width());
+    EXPECT_GE(pasek->tabRect(0).width(), pasek->fontMetrics().horizontalAdvance(pasek->tabText(0)));
+    for (const QToolButton* strzalka : pasek->findChildren<QToolButton*>())
+        EXPECT_FALSE(strzalka->isVisible()) << "no scroll arrows";
 }
 
 TEST_F(PrzelewList, AddAndEditOpenTheEntryScreenOfTheKind) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -150,9 +153,47 @@ TEST_F(EkranySlownikow, CompanyAddEditPickAndDelete) {
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Czy na pewno chcesz usunąć kartotekę ?"));
     EXPECT_EQ(kolumna(screen, "mnazwa"), QStringList{" Alfa Łódź "});
 
-    test::button(screen, QStringLiteral("Użyj [CTRL+INS]"))->click();
+    test::button(screen, QStringLiteral("Użyj [ENTER]"))->click();
     EXPECT_EQ(screen.result(), QDialog::Accepted);
     EXPECT_EQ(screen.get_sel_firma().ID1, nowa.ID1);
+}
+
+// The choose button names the key that chooses; Ctrl+Insert keeps adding, as the caption "Dodaj" says.
+TEST_F(EkranySlownikow, KeyNamedOnTheChooseButtonChoosesAndCtrlInsertAdds) {
+    firma("Alfa");
+    const std::int32_t beta = firma("Beta");
+    struct Case {
+        const char* lista;
+        std::function<std::unique_ptr<QDialog>(const Services&)> utworz;
+    };
+    const Case cases[] = {
+        {"Firma", [](const Services& s) { return std::make_unique<TfrmFirmaMaster>(s); }},
+        {"Waluty", [](const Services& s) { return std::make_unique<TfrmWalutaMaster>(s); }},
+        {"Symbol", [](const Services& s) { return std::make_unique<TfrmSymbolFormUsMaster>(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lista);
+        auto screen = c.utworz(services);
+        ASSERT_TRUE(test::show_offscreen(*screen));
+        ASSERT_TRUE(test::button(*screen, QStringLiteral("Użyj [ENTER]")));
+        screens.opened.clear();
+        test::press(Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(screens.opened.size(), 1u) << "the card of a new row";
+        EXPECT_EQ(screen->result(), 0) << "nothing chosen";
+
+        wroc(*screen);
+        siatka(*screen).setCurrentIndex(model(*screen).index(model(*screen).rowCount() - 1, 1));
+        test::press(Qt::Key_Return);
+        EXPECT_EQ(screen->result(), QDialog::Accepted);
+        EXPECT_FALSE(screen->isVisible());
+        if (auto* firmy = dynamic_cast<TfrmFirmaMaster*>(screen.get())) {
+            EXPECT_EQ(firmy->get_sel_firma().ID1, beta);
+        }
+    }
+    TfrmFirmaMaster screen(services);
+    ASSERT_TRUE(test::show_offscreen(screen));
+    test::press(Qt::Key_Enter);
+    EXPECT_EQ(screen.result(), QDialog::Accepted) << "the keypad's Enter too";
 }
 
 TEST_F(EkranySlownikow, CompanyCardWithEveryFieldEmptyIsStored) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -25,6 +26,9 @@ pid_t draw_keys_in_child(const std::string& out_file, int count, const int start
     {
         RecordingMessages msgs;
         TGlAdoCn_mod cn(msgs);
+        // The other child may hold the file for its whole run on a loaded machine, longer than the
+        // program's 15 s: this test is about the keys, not about how long a save waits.
+        cn.set_busy_timeout(std::chrono::minutes(10));
         TGlAdoDs_mod ds(cn, msgs);
         std::ofstream out(out_file);
         try {

@@ -19,7 +19,8 @@ TEST(SqlFormat, NumbersDatesAndAmounts) {
     EXPECT_EQ(sql_date(TDateTime::from_ymd_hms(2010, 1, 5, 15, 30, 0)), "'2010-01-05'");
     EXPECT_EQ(sql_money(Currency()), "'0,00'");
     EXPECT_EQ(sql_money(*Currency::parse("1234,5")), "'1234,50'");
-    EXPECT_EQ(sql_money(*Currency::parse("-0,005")), "'-0,01'");
+    EXPECT_EQ(sql_money(*Currency::parse("-0,005")), "'-0,005'");
+    EXPECT_EQ(sql_money(*Currency::parse("1234,5678")), "'1234,5678'");
 }
 
 TEST(SqlFormat, DateRangeFragment) {

@@ -1,5 +1,5 @@
 // Any text either is refused or reads as an amount whose two-decimal form reads back as the same
-// amount rounded to grosze, with either decimal separator.
+// amount rounded to grosze, with either decimal separator, and whose exact form reads back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::optional<zlx::Currency> again = zlx::Currency::parse(c->to_text(separator));
         if (!again || *again != rounded) std::abort();
     }
+    if (zlx::Currency::parse(c->to_exact_text()) != c) std::abort();
     return 0;
 }

@@ -61,6 +61,14 @@ TEST_F(KodQrBlankietu, EveryFullBankBlankCarriesItOffEveryFieldAndCaption) {
         const std::vector<Obszar> pola = pola_kodow(c);
         ASSERT_EQ(pola.size(), static_cast<std::size_t>(blankietow));
         for (const Obszar& pole : pola) {
+            // Inside the outline of a blank (148.2 × 105.5 mm, black pen).
+            EXPECT_TRUE(std::any_of(c.zapisy().begin(), c.zapisy().end(),
+                                    [&](const ZapisRysunku& z) {
+                                        return z.rodzaj == Rodzaj::prostokat && z.pioro.kolor == kCzarny &&
+                                               std::abs(z.x2 - z.x1 - 148.2) < 1e-9 &&
+                                               zawiera(obszar(z), pole);
+                                    }))
+                << "the code at " << pole.x1 << ", " << pole.y1 << " is outside every blank";
             int modulow = 0;
             for (const ZapisRysunku& z : c.zapisy()) {
                 const Obszar o = obszar(z);

@@ -93,12 +93,12 @@ TEST(Formularz, ShowingARecordAndReadingItBackKeepsIt) {
     TPrzelew p = nowy_przelew();
     PolaFormularza mpp = pola_przykladowe();
     mpp.mpp = true;
-    mpp.mpp_vat = Currency::from_raw(230049);  // 23,0049 is kept to the grosz
+    mpp.mpp_vat = Currency::from_raw(230049);  // 23,0049, stored by another writer, is kept
     mpp.mpp_nip = "PL1234563218";
     mpp.mpp_faktura = "FV/1";
     zbierz_przelew(mpp, 0, 0, p);
     EXPECT_EQ(p.mpp, 1);
-    EXPECT_EQ(p.mpp_vat, Currency::from_grosze(2300));
+    EXPECT_EQ(p.mpp_vat, Currency::from_raw(230049));
     EXPECT_EQ(p.mpp_nip, "PL1234563218");
     EXPECT_EQ(p.mpp_faktura, "FV/1");
     EXPECT_EQ(p.tytulem, "Faktura 1/2026");  // the free text of the MPP title

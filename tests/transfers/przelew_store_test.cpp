@@ -81,14 +81,11 @@ TPrzelew pelny(std::int32_t rodzaj) {
     return p;
 }
 
-// Returns what a load gives back for a stored order: dates without time, amounts to the grosz and the
-// fields that are not stored at their defaults.
+// Returns what a load gives back for a stored order: dates without time, amounts exactly (four
+// decimals) and the fields that are not stored at their defaults.
 TPrzelew jak_po_odczycie(TPrzelew p) {
     p.data = p.data.date_only();
     p.data1 = p.data1.date_only();
-    p.kwota_money = p.kwota_money.rounded_to_grosze();
-    p.kwota_rozliczenia = p.kwota_rozliczenia.rounded_to_grosze();
-    p.mpp_vat = p.mpp_vat.rounded_to_grosze();
     p.my_konto_druk = p.dost_konto_druk = p.kwota_druk = p.my_konto_cyfry = p.dost_konto_cyfry = "";
     p.drukuj_kwote = p.drukuj_date = 1;
     return p;
@@ -108,8 +105,8 @@ TEST(PrzelewStore, EveryKindRoundTripsAndASecondSaveUpdatesTheSameRow) {
         ASSERT_EQ(p.nr_id, 1);
         const TPrzelew wczytany = load_przelew(db.ds, p.nr_id);
         EXPECT_EQ(wczytany, jak_po_odczycie(p)) << "kind " << rodzaj;
-        EXPECT_EQ(wczytany.kwota_money, Currency::from_grosze(123457));
-        EXPECT_EQ(wczytany.kwota_rozliczenia, Currency::from_grosze(-1));
+        EXPECT_EQ(wczytany.kwota_money, Currency::from_raw(12345678));
+        EXPECT_EQ(wczytany.kwota_rozliczenia, Currency::from_raw(-50));
         EXPECT_EQ(wczytany.data, TDateTime::from_ymd(2026, 3, 5));
 
         p.tytulem = "Zmieniony 'tytuł'";

@@ -1,0 +1,71 @@
+#pragma once
+
+// The skeleton the tax and ZUS entry screens are built on: the shared controls (top row, amount, notes),
+// the working record and its payer block, the button row "Kalkulator [F5]" … "Wyjście [ESC]" with its
+// keys, the first showing, the save (with the question about wrong accounts; a failed statement keeps
+// the screen open with everything typed) and the remembered "Drukuj datę" box. Each screen adds its own
+// blocks and fields and says how it shows, collects and prints its record.
+
+#include <QDialog>
+
+#include <vector>
+
+#include "app/core/services.h"
+#include "app/transfers/formularz_wspolne.h"
+#include "core/settings.h"
+#include "registers/przkth.h"
+#include "transfers/formularz.h"
+#include "transfers/przelew.h"
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace zlx {
+class TGlAdoDs_mod;
+}
+
+namespace zlx::app {
+
+class SzkieletFormularza : public QDialog {
+    Q_OBJECT
+  public:
+    const TPrzelew& get_przelew_data() const { return przelew_; }
+    const TPrzKth& blok_wystawiajacego() const { return my_; }
+
+    // Copies the controls into the working record.
+    virtual void save_data() = 0;
+    virtual void dsp_wystawiajacy() = 0;
+    virtual void drukuj_btnClick() = 0;
+    virtual void lista_firm_wlasnych_btnClick() = 0;
+    void zapisz_btnClick();
+    void do_cyklicznych_btnClick();
+
+    KontrolkiPrzelewu w;
+
+  protected:
+    SzkieletFormularza(const Services& services, RodzajEkranu rodzaj, const QString& tytul, QWidget* owner);
+
+    // The button row; "Zapisz [F10]" is kept in zapisz_btn_.
+    QHBoxLayout* przyciski();
+    // The account edits a wrong number of which is asked about before storing.
+    virtual std::vector<const QLineEdit*> rachunki() const = 0;
+    // What the first showing does once the currencies are filled.
+    virtual void FormShow() = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+    Services services_;
+    TGlAdoDs_mod& ds_;
+    const RodzajEkranu rodzaj_;
+    TPrzelew przelew_;
+    TPrzKth my_;
+    QPushButton* zapisz_btn_ = nullptr;
+
+  private:
+    bool zapisz(RodzajZapisu rodzaj);
+    bool pokazany_ = false;
+};
+
+}  // namespace zlx::app
