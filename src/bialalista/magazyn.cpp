@@ -1,7 +1,9 @@
 #include "bialalista/magazyn.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 

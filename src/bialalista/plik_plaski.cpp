@@ -177,7 +177,8 @@ std::string czytaj_json(archive* a, Wykaz& wykaz) {
     StrumienArchiwum strumien(a);
     Zbieracz zbieracz;
     rapidjson::Reader reader;
-    const rapidjson::ParseResult wynik = reader.Parse(strumien, zbieracz);
+    // Iterative: a file nested a million deep must not run the call stack out.
+    const rapidjson::ParseResult wynik = reader.Parse<rapidjson::kParseIterativeFlag>(strumien, zbieracz);
     if (!strumien.blad().empty()) return strumien.blad();
     if (!zbieracz.blad.empty()) return zbieracz.blad;
     if (wynik.IsError())

@@ -110,6 +110,13 @@ TEST_F(CliBialaLista, DamagedStoreIsReported) {
                          " jest uszkodzony; wczytaj wykaz ponownie\n");
 }
 
+TEST_F(CliBialaLista, HelpListsTheCommands) {
+    const CliRun r = cli({"help"});
+    EXPECT_NE(r.out.find("  biala-lista wczytaj FILE.7z|FILE.json\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  biala-lista sprawdz --nip N --rachunek R [--data yyyy-mm-dd]\n"),
+              std::string::npos);
+}
+
 TEST_F(CliBialaLista, WrongUseExitsWithTwo) {
     const struct {
         std::initializer_list<std::string> args;

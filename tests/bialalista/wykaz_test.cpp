@@ -210,6 +210,13 @@ TEST(BialaListaWykaz, RefusesMalformedFilesSayingWhy) {
     }
 }
 
+TEST(BialaListaWykaz, DeepNestingIsRefusedNotACrash) {
+    TempFolder tmp;
+    write_text(tmp.file("gleboki.json"),
+               R"({"inne": )" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}");
+    EXPECT_THROW(czytaj_plik_plaski(tmp.file("gleboki.json")), BladWykazu);
+}
+
 TEST(BialaListaWykaz, RefusesArchivesWithoutAWholeList) {
     TempFolder tmp;
     write_text(tmp.file("czytaj.txt"), "nie ten plik");
