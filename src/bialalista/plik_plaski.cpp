@@ -110,11 +110,13 @@ class Zbieracz : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Zbieracz
   private:
     bool poczatek(bool obiekt) {
         if (glebokosc_ == 0 && !obiekt) return zly("plik nie jest obiektem JSON wykazu");
-        if (glebokosc_ == 1) {
-            if (pole_ == Pole::naglowek && obiekt) jest_naglowek = true;
-            if (pole_ == Pole::czynni && !obiekt) sa_czynni = true;
-            if (pole_ == Pole::zwolnieni && !obiekt) sa_zwolnieni = true;
-            if (pole_ == Pole::maski && !obiekt) sa_maski = true;
+        if (glebokosc_ == 1 && pole_ != Pole::inne) {
+            if ((pole_ == Pole::naglowek) != obiekt)
+                return zly("pole „" + nazwa(pole_) + "” nie jest " + (obiekt ? "listą" : "obiektem"));
+            (pole_ == Pole::naglowek    ? jest_naglowek
+             : pole_ == Pole::czynni    ? sa_czynni
+             : pole_ == Pole::zwolnieni ? sa_zwolnieni
+                                        : sa_maski) = true;
         }
         if (glebokosc_ == 2 && pole_ != Pole::inne && pole_ != Pole::naglowek)
             return zly("lista „" + nazwa(pole_) + "” zawiera coś innego niż teksty");
@@ -143,7 +145,7 @@ class Zbieracz : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Zbieracz
                                });
             if (!dobra)
                 return zly("maska nr " + std::to_string(wykaz.maski.size() + 1) + " („" +
-                           std::string(*tekst) + "”) nie jest 26 znakami z cyfr, X i Y");
+                           std::string(tekst->substr(0, 40)) + "”) nie jest 26 znakami z cyfr, X i Y");
             wykaz.maski.emplace_back(*tekst);
             return true;
         }
@@ -162,7 +164,8 @@ class Zbieracz : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Zbieracz
     }
 
     static std::string nazwa(Pole p) {
-        return p == Pole::czynni      ? "skrotyPodatnikowCzynnych"
+        return p == Pole::naglowek    ? "naglowek"
+               : p == Pole::czynni    ? "skrotyPodatnikowCzynnych"
                : p == Pole::zwolnieni ? "skrotyPodatnikowZwolnionych"
                                       : "maski";
     }
