@@ -69,7 +69,8 @@ int sprawdz(const Args& args) {
         return 2;
     }
     const std::optional<Wykaz> w = czytaj_magazyn(sciezka_magazynu());
-    const WynikBialejListy r = sprawdz_na_bialej_liscie(w ? *w : Wykaz{}, {dzien->date_only(), nip, nrb});
+    const Wykaz zaden;
+    const WynikBialejListy r = sprawdz_na_bialej_liscie(w ? *w : zaden, {dzien->date_only(), nip, nrb});
     std::cout << "NIP " << nip << ", rachunek " << nrb << ", dzień " << dzien->to_text() << ": "
               << opis_statusu(r.status);
     if (!r.maska.empty()) std::cout << " (rachunek wirtualny, maska " << r.maska << ")";
