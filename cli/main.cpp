@@ -57,6 +57,15 @@ const Command kCommands[] = {
      run_sprawdz},
     {"mikrorachunek", "mikrorachunek NIP|PESEL",
      "prints the tax micro-account of a NIP (10 digits) or PESEL (11)", run_mikrorachunek},
+    {"biala-lista", "biala-lista wczytaj FILE.7z|FILE.json",
+     "loads the VAT white list of a day (the Ministry's flat file) into the program folder's store; prints "
+     "its "
+     "day and counts",
+     run_biala_lista},
+    {"biala-lista", "biala-lista sprawdz --nip N --rachunek R [--data yyyy-mm-dd]",
+     "checks a payee's account against the stored white list (by default for today); exit status 0 on the "
+     "active or exempt list, 1 not on it or no list for that day",
+     run_biala_lista},
     {"export", "export --profile NAME --ids N[,M...] (--date yyyy-mm-dd | --own-dates)",
      "writes the orders to the bank file of the export profile; prints the file's path", run_export},
 #ifdef ZLX_CLI_PRINT
