@@ -57,17 +57,12 @@ Tformularz_frm::Tformularz_frm(const Services& services, QWidget* owner)
     : Tformularz_frm(services, false, owner) {}
 
 Tformularz_frm::Tformularz_frm(const Services& services, bool kreator, QWidget* owner)
-    : QDialog(owner), services_(services), ds_(services.ds), kreator_(kreator), przelew_(nowy_przelew()) {
-    setWindowTitle(QStringLiteral("Przelew / Wpłata bankowa"));
+    : SzkieletFormularza(services, RodzajEkranu::bankowy, QStringLiteral("Przelew / Wpłata bankowa"), owner),
+      kreator_(kreator) {
     zbuduj();
-    data_edt->setDate(na_qdate(TDateTime::today()));
-    drukujdate_chbox->setChecked(drukuj_date(RodzajEkranu::bankowy));
+    w.data_edt->setDate(na_qdate(TDateTime::today()));
 
     on_key(*this, QKeySequence(Qt::Key_F2), [this] { lista_kth_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F3), [this] { lista_firm_wlasnych_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F5), [this] { kalkulator_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F8), [this] { drukuj_btnClick(); });
-    on_key(*this, QKeySequence(Qt::Key_F10), [this] { zapisz_btn_->click(); });
     if (!kreator_) on_key(*this, QKeySequence(Qt::Key_F7), [this] { slownik_tytulow_btnClick(); });
     no_default_buttons(*this);
 }
@@ -119,7 +114,7 @@ QGroupBox* Tformularz_frm::grupa_strony(const QString& tytul, bool odbiorca) {
     g->addWidget(new QLabel(QStringLiteral("Miejscowość")), 3, 2);
     g->addWidget(miasto, 3, 3, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rachunek")), 4, 0);
-    g->addLayout(rachunek_z_oznaczeniem(*rachunek, odbiorca ? nullptr : wplata_rbtn), 4, 1, 1, 4);
+    g->addLayout(rachunek_z_oznaczeniem(*rachunek, odbiorca ? nullptr : w.wplata_rbtn), 4, 1, 1, 4);
     kod->setMaximumWidth(90);
     g->setColumnStretch(3, 1);
     return grupa;
@@ -169,8 +164,6 @@ void Tformularz_frm::zbuduj() {
     wyst_skrot_edt = pole_edycji("wyst_skrot_edt");
     tytulem_edt = pole_edycji("tytulem_edt", "Tytułem");
     tytulemcd_edt = pole_edycji("tytulemcd_edt", "Tytułem Cd.");
-    kwota_edt = pole_kwoty();
-    uwagi_tekst = pole_uwag();
     mpp_chbox = new QCheckBox(QStringLiteral("Podzielona płatność (MPP)"));
     mpp_chbox->setObjectName(QStringLiteral("mpp_chbox"));
     mpp_chbox->setToolTip(QStringLiteral("Zaznacz, aby zapłacić w mechanizmie podzielonej płatności"));
@@ -189,50 +182,13 @@ void Tformularz_frm::zbuduj() {
         e->setFont(f);
     }
 
-    data_edt = nowy_wybor_daty(this);
-    data_edt->setObjectName(QStringLiteral("data_edt"));
-    data_edt->setToolTip(QStringLiteral("Data jaka pojawi się na przelewie"));
-    przelew_rbtn = new QRadioButton(QStringLiteral("Przelew"));
-    przelew_rbtn->setToolTip(QStringLiteral("Wybierz dla przelewu"));
-    wplata_rbtn = new QRadioButton(QStringLiteral("Wpłata"));
-    wplata_rbtn->setToolTip(QStringLiteral("Wybierz dla wpłaty"));
-    przelew_rbtn->setChecked(true);
-    waluta_cmb = new QComboBox;
-    waluta_cmb->setObjectName(QStringLiteral("waluta_cmb"));
-    waluta_cmb->setToolTip(QStringLiteral("Wybierz walutę"));
-    drukujdate_chbox = new QCheckBox(QStringLiteral("Drukuj datę"));
-    drukujdate_chbox->setToolTip(QStringLiteral("Zaznacz, aby na przelewie wydrukować datę"));
-    drukuj_kwote_cmb = new QCheckBox(QStringLiteral("Drukuj kwotę"));
-    drukuj_kwote_cmb->setToolTip(QStringLiteral("Zaznacz aby wydrukować kwotę  "));
-    drukuj_kwote_cmb->setChecked(true);
-    zatwierdz_check = new QCheckBox(QStringLiteral("Zatwierdź"));
-    zatwierdz_check->setToolTip(QStringLiteral("Zaznacz aby zatwierdzić przelew"));
-    zapisz_jako_nowe_check = new QCheckBox(QStringLiteral("Zapisz jako nowy"));
-    zapisz_jako_nowe_check->setToolTip(QStringLiteral("Zapisz w kartotece jako nowy przelew"));
-    znacznik_cmb = new QComboBox;
-    znacznik_cmb->setObjectName(QStringLiteral("znacznik_cmb"));
-    znacznik_cmb->setToolTip(QStringLiteral("Rozwiń aby wybrać znacznik"));
-    const auto znaczniki = pozycje_znacznikow();
-    for (int i = 0; i < static_cast<int>(znaczniki.size()); ++i)
-        znacznik_cmb->addItem(ikona_znacznika(i), q(znaczniki[static_cast<std::size_t>(i)]));
-
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(data_edt);
-    gora->addWidget(przelew_rbtn);
-    gora->addWidget(wplata_rbtn);
-    gora->addWidget(waluta_cmb);
-    gora->addSpacing(8);
-    gora->addWidget(drukujdate_chbox);
-    gora->addWidget(drukuj_kwote_cmb);
-    gora->addWidget(zatwierdz_check);
-    gora->addWidget(zapisz_jako_nowe_check);
-    gora->addStretch();
-    gora->addWidget(znacznik_cmb);
-    if (!kreator_) {
-        auto* z = przycisk_formularza("z", "Pokaż listę znaczników");
-        z->setMaximumWidth(28);
-        connect(z, &QPushButton::clicked, this, &Tformularz_frm::znaczniki_btnClick);
-        gora->addWidget(z);
+    QHBoxLayout* gora = w.gorny_pasek();
+    if (kreator_) {
+        gora->removeWidget(w.znaczniki_btn);
+        delete w.znaczniki_btn;
+        w.znaczniki_btn = nullptr;
+    } else {
+        connect(w.znaczniki_btn, &QPushButton::clicked, this, &Tformularz_frm::znaczniki_btnClick);
     }
 
     auto* tytul = new QGroupBox(kreator_ ? QString() : QStringLiteral("Tytułem, kwota"));
@@ -251,16 +207,16 @@ void Tformularz_frm::zbuduj() {
     }
     t->addWidget(new QLabel(QStringLiteral("Kwota")), 2, 0);
     auto* kwota_rzad = new QHBoxLayout;
-    kwota_edt->setMaximumWidth(160);
-    kwota_rzad->addWidget(kwota_edt);
+    w.kwota_edt->setMaximumWidth(160);
+    kwota_rzad->addWidget(w.kwota_edt);
     kwota_rzad->addStretch();
     t->addLayout(kwota_rzad, 2, 1);
     if (!kreator_) {
         t->addWidget(new QLabel(QStringLiteral("Uwagi")), 3, 0);
-        t->addWidget(uwagi_tekst, 3, 1, 1, 2);
+        t->addWidget(w.uwagi_tekst, 3, 1, 1, 2);
     } else {
-        uwagi_tekst->setParent(this);  // the wizard has no notes; the edit stays empty and hidden
-        uwagi_tekst->hide();
+        w.uwagi_tekst->setParent(this);  // the wizard has no notes; the edit stays empty and hidden
+        w.uwagi_tekst->hide();
     }
     mpp_grp = grupa_mpp();
     if (!kreator_) {
@@ -276,31 +232,18 @@ void Tformularz_frm::zbuduj() {
 
     auto* zamien = przycisk_formularza("Zamień konta", "Zamień konta");
     connect(zamien, &QPushButton::clicked, this, &Tformularz_frm::zamien_konta_btnClick);
-    auto* kalk = przycisk_formularza("Kalkulator [F5]", "Kalkulator");
-    connect(kalk, &QPushButton::clicked, this, &Tformularz_frm::kalkulator_btnClick);
-    zapisz_btn_ = przycisk_formularza(kreator_ ? "Generuj przelewy" : "Zapisz [F10]", "Zapisz");
-    zapisz_btn_->setObjectName(QStringLiteral("zapisz_btn"));
-    if (!kreator_) {
-        connect(zapisz_btn_, &QPushButton::clicked, this, &Tformularz_frm::zapisz_btnClick);
-        do_cyklicznych_btn_ = przycisk_formularza("Do cyklicznych", "Dodaj do cyklicznych");
-        connect(do_cyklicznych_btn_, &QPushButton::clicked, this, &Tformularz_frm::do_cyklicznych_btnClick);
+    QHBoxLayout* rzad_przyciskow = przyciski(zamien);
+    if (kreator_) {
+        // The wizard generates instead of storing one order, and neither prints nor keeps templates.
+        disconnect(zapisz_btn_, &QPushButton::clicked, this, nullptr);
+        zapisz_btn_->setText(QStringLiteral("Generuj przelewy"));
+        for (QPushButton* b : {drukuj_btn_, do_cyklicznych_btn_}) {
+            rzad_przyciskow->removeWidget(b);
+            delete b;
+        }
+        drukuj_btn_ = nullptr;
+        do_cyklicznych_btn_ = nullptr;
     }
-    auto* wyjscie = przycisk_formularza("Wyjście [ESC]", "Zamknij");
-    connect(wyjscie, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(zamien);
-    przyciski->addWidget(kalk);
-    przyciski->addStretch();
-    if (!kreator_) {
-        auto* drukuj = przycisk_formularza("Drukuj [F8]", "Drukuj");
-        drukuj->setObjectName(QStringLiteral("drukuj_btn"));
-        connect(drukuj, &QPushButton::clicked, this, &Tformularz_frm::drukuj_btnClick);
-        przyciski->addWidget(drukuj);
-    }
-    przyciski->addWidget(zapisz_btn_);
-    if (do_cyklicznych_btn_) przyciski->addWidget(do_cyklicznych_btn_);
-    przyciski->addWidget(wyjscie);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
@@ -315,7 +258,7 @@ void Tformularz_frm::zbuduj() {
         uklad->addWidget(mpp_grp);
     }
     uklad->addStretch();
-    uklad->addLayout(przyciski);
+    uklad->addLayout(rzad_przyciskow);
     resize(760, sizeHint().height());
 }
 
@@ -328,20 +271,7 @@ void Tformularz_frm::set_przelew_data(const TPrzelew& p) {
                        : get_firma_my_where(ds_, " where mnazwa=" + sql_str(p.my_nazwa));
 }
 
-void Tformularz_frm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (pokazany_) return;
-    pokazany_ = true;
-    FormShow();
-}
-
 void Tformularz_frm::FormShow() {
-    std::vector<TWaluta> waluty;
-    get_waluty_list(ds_, waluty);
-    waluta_cmb->clear();
-    for (const auto& w : symbole_walut(waluty))
-        waluta_cmb->addItem(q(w));
-    waluta_cmb->setCurrentIndex(pozycja_domyslnej_waluty(waluty));
     dsp_data();
     if (przelew_.nr_id == 0) {
         my_ = get_firma_my(ds_, 0, kFirmaDomyslna);
@@ -351,14 +281,7 @@ void Tformularz_frm::FormShow() {
 
 PolaFormularza Tformularz_frm::czytaj_pola() const {
     PolaFormularza f;
-    f.data = data_z_qdate(data_edt->date());
-    f.wplata = wplata_rbtn->isChecked();
-    f.waluta = waluta_cmb->currentText().toStdString();
-    f.drukuj_date = drukujdate_chbox->isChecked();
-    f.drukuj_kwote = drukuj_kwote_cmb->isChecked();
-    f.zatwierdz = zatwierdz_check->isChecked();
-    f.zapisz_jako_nowy = zapisz_jako_nowe_check->isChecked();
-    f.znacznik = znacznik_cmb->currentIndex();
+    w.czytaj(f);
     f.odbiorca = {s(odbiorca_nazwa_edt), s(odbiorca_nazwacd_edt), s(odbiorca_rachunek_edt),
                   s(odb_adres_edt),      s(odbiorca_kodpocz_edt), s(odb_miejscowosc),
                   s(odb_skrot_edt)};
@@ -366,8 +289,6 @@ PolaFormularza Tformularz_frm::czytaj_pola() const {
                       s(wyst_kodp_edt),  s(wyst_miejscowosc_edt), s(wyst_skrot_edt)};
     f.tytulem = s(tytulem_edt);
     f.tytulemcd = s(tytulemcd_edt);
-    f.kwota = kwota_z_edycji(s(kwota_edt));
-    f.uwagi = s(uwagi_tekst);
     f.mpp = mpp_chbox->isChecked();
     f.mpp_vat = kwota_z_edycji(s(mpp_vat_edt));
     f.mpp_nip = s(mpp_nip_edt);
@@ -377,18 +298,7 @@ PolaFormularza Tformularz_frm::czytaj_pola() const {
 }
 
 void Tformularz_frm::pokaz_pola(const PolaFormularza& f) {
-    data_edt->setDate(na_qdate(f.data));
-    (f.wplata ? wplata_rbtn : przelew_rbtn)->setChecked(true);
-    const int w = waluta_cmb->findText(q(f.waluta));
-    if (w >= 0)
-        waluta_cmb->setCurrentIndex(w);
-    else if (!f.waluta.empty()) {
-        // A currency the dictionary no longer has still shows as stored.
-        waluta_cmb->addItem(q(f.waluta));
-        waluta_cmb->setCurrentIndex(waluta_cmb->count() - 1);
-    }
-    zatwierdz_check->setChecked(f.zatwierdz);
-    znacznik_cmb->setCurrentIndex(f.znacznik >= 0 && f.znacznik < znacznik_cmb->count() ? f.znacznik : 0);
+    w.pokaz(f);
     const auto strona = [](const StronaFormularza& st, QLineEdit* n, QLineEdit* cd, QLineEdit* r,
                            QLineEdit* a, QLineEdit* k, QLineEdit* m, QLineEdit* sk) {
         n->setText(q(st.nazwa));
@@ -405,8 +315,6 @@ void Tformularz_frm::pokaz_pola(const PolaFormularza& f) {
            wyst_miejscowosc_edt, wyst_skrot_edt);
     tytulem_edt->setText(q(f.tytulem));
     tytulemcd_edt->setText(q(f.tytulemcd));
-    kwota_edt->setText(q(kwota_do_edycji(f.kwota)));
-    uwagi_tekst->setText(q(f.uwagi));
     mpp_vat_edt->setText(q(kwota_do_edycji(f.mpp_vat)));
     mpp_nip_edt->setText(q(f.mpp_nip));
     mpp_faktura_edt->setText(q(f.mpp_faktura));
@@ -437,29 +345,17 @@ void Tformularz_frm::save_data() {
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, przelew_);
 }
 
-bool Tformularz_frm::rachunki_do_zapisu() {
-    return zapisac_mimo_blednych_rachunkow(services_.dialogs, this,
-                                           {odbiorca_rachunek_edt, wyst_rachunek_edt});
+std::vector<const QLineEdit*> Tformularz_frm::rachunki() const {
+    return {odbiorca_rachunek_edt, wyst_rachunek_edt};
 }
 
-bool Tformularz_frm::mpp_do_zapisu() {
+bool Tformularz_frm::mozna_zapisac() {
     TPrzelew p = przelew_;
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, p);
     const std::string blad = blad_zapisu_mpp(p);
     if (blad.empty()) return true;
     services_.dialogs.warning(this, QStringLiteral("Podzielona płatność (MPP)"), q(blad));
     return false;
-}
-
-bool Tformularz_frm::zapisz(RodzajZapisu rodzaj) {
-    if (!mpp_do_zapisu() || !rachunki_do_zapisu()) return false;
-    save_data();
-    // A failed statement was shown by the database layer; the screen stays open with what was typed.
-    return zapisz_przelew(ds_, rodzaj, przelew_);
-}
-
-void Tformularz_frm::zapisz_btnClick() {
-    if (zapisz(RodzajZapisu::zapisz)) accept();
 }
 
 void Tformularz_frm::drukuj_btnClick() {
@@ -470,10 +366,8 @@ void Tformularz_frm::drukuj_btnClick() {
     services_.screens.show_modal(druk);
 }
 
-void Tformularz_frm::do_cyklicznych_btnClick() {
-    if (!zapisz(RodzajZapisu::do_cyklicznych)) return;
+void Tformularz_frm::zapisano_do_cyklicznych() {
     services_.dialogs.information(this, q(kDodanoDoCyklicznych));
-    accept();
 }
 
 void Tformularz_frm::zamien_konta_btnClick() {
@@ -553,15 +447,6 @@ void Tformularz_frm::dekoduj_adres_wyst_btnClick() {
     wyst_kodp_edt->setText(q(d->kodp));
     wyst_miejscowosc_edt->setText(q(d->miejscowosc));
     wyst_rachunek_edt->setText(q(d->rachunek));
-}
-
-void Tformularz_frm::done(int result) {
-    try {
-        zapisz_drukuj_date(RodzajEkranu::bankowy, drukujdate_chbox->isChecked());
-    } catch (const std::exception&) {
-        // The remembered box is a convenience; an unwritable settings file must not keep the screen open.
-    }
-    QDialog::done(result);
 }
 
 }  // namespace zlx::app

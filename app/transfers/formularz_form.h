@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/services.h"
+#include "app/transfers/szkielet_formularza.h"
 #include "registers/przkth.h"
 #include "transfers/dekoduj_adres.h"
 #include "transfers/formularz.h"
@@ -33,25 +34,22 @@ class TGlAdoDs_mod;
 
 namespace zlx::app {
 
-class Tformularz_frm : public QDialog {
+class Tformularz_frm : public SzkieletFormularza {
     Q_OBJECT
   public:
     explicit Tformularz_frm(const Services& services, QWidget* owner = nullptr);
 
     // Hands in the record; a stored one (nr_id not 0) also reads its payee and payer blocks.
     void set_przelew_data(const TPrzelew& p);
-    const TPrzelew& get_przelew_data() const { return przelew_; }
 
     void dsp_data();
     void dsp_kth();
-    void dsp_wystawiajacy();
-    void save_data();
-    void zapisz_btnClick();
-    void drukuj_btnClick();
-    void do_cyklicznych_btnClick();
+    void dsp_wystawiajacy() override;
+    void save_data() override;
+    void drukuj_btnClick() override;
     void zamien_konta_btnClick();
     void lista_kth_btnClick();
-    void lista_firm_wlasnych_btnClick();
+    void lista_firm_wlasnych_btnClick() override;
     void slownik_tytulow_btnClick();
     void dodaj_do_slownika_btnClick();
     void kalkulator_btnClick();
@@ -60,7 +58,6 @@ class Tformularz_frm : public QDialog {
     void dekoduj_adres_wyst_btnClick();
 
     const TPrzKth& blok_odbiorcy() const { return kth_; }
-    const TPrzKth& blok_wystawiajacego() const { return my_; }
 
     // The controls, for the screen tests.
     QLineEdit* odbiorca_nazwa_edt;
@@ -79,17 +76,6 @@ class Tformularz_frm : public QDialog {
     QLineEdit* wyst_skrot_edt;
     QLineEdit* tytulem_edt;
     QLineEdit* tytulemcd_edt;
-    QLineEdit* kwota_edt;
-    QLineEdit* uwagi_tekst;
-    QDateEdit* data_edt;
-    QRadioButton* przelew_rbtn;
-    QRadioButton* wplata_rbtn;
-    QComboBox* waluta_cmb;
-    QCheckBox* drukujdate_chbox;
-    QCheckBox* drukuj_kwote_cmb;
-    QCheckBox* zatwierdz_check;
-    QCheckBox* zapisz_jako_nowe_check;
-    QComboBox* znacznik_cmb;
     // "Podzielona płatność (MPP)" and its group; the group's text is the order's free title text.
     QCheckBox* mpp_chbox;
     QGroupBox* mpp_grp;
@@ -102,28 +88,19 @@ class Tformularz_frm : public QDialog {
     // The wizard shares every control; `kreator` leaves out what it has not.
     Tformularz_frm(const Services& services, bool kreator, QWidget* owner);
 
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    virtual void FormShow();
+    void FormShow() override;
+    std::vector<const QLineEdit*> rachunki() const override;
+    bool mozna_zapisac() override;
+    void zapisano_do_cyklicznych() override;
 
     PolaFormularza czytaj_pola() const;
     void pokaz_pola(const PolaFormularza& pola);
     // Opens the decoder; returns its edits after OK.
     std::optional<DekodowanyAdres> dekoduj();
     void kalkulator();
-    // Asks before storing wrong typed accounts; returns whether to store.
-    bool rachunki_do_zapisu();
-    // Refuses a split payment that cannot be paid so, saying why; returns whether to store.
-    bool mpp_do_zapisu();
 
-    Services services_;
-    TGlAdoDs_mod& ds_;
     const bool kreator_;
-    TPrzelew przelew_;
     TPrzKth kth_;
-    TPrzKth my_;
-    QPushButton* zapisz_btn_;
-    QPushButton* do_cyklicznych_btn_ = nullptr;
 
   private:
     void zbuduj();
@@ -131,8 +108,6 @@ class Tformularz_frm : public QDialog {
     QGroupBox* grupa_mpp();
     // Shows the split payment's group while its box is ticked; the title edits give way to its text.
     void pokaz_mpp();
-    bool zapisz(RodzajZapisu rodzaj);
-    bool pokazany_ = false;
 };
 
 }  // namespace zlx::app

@@ -30,25 +30,32 @@ SzkieletFormularza::SzkieletFormularza(const Services& services, RodzajEkranu ro
     });
 }
 
-QHBoxLayout* SzkieletFormularza::przyciski() {
+QHBoxLayout* SzkieletFormularza::przyciski(QPushButton* z_lewej) {
     auto* kalk = przycisk_formularza("Kalkulator [F5]", "Kalkulator");
     connect(kalk, &QPushButton::clicked, this, [this] { uruchom_kalkulator(services_, this); });
-    auto* drukuj = przycisk_formularza("Drukuj [F8]", "Drukuj");
-    connect(drukuj, &QPushButton::clicked, this, [this] { drukuj_btnClick(); });
+    drukuj_btn_ = przycisk_formularza("Drukuj [F8]", "Drukuj");
+    drukuj_btn_->setObjectName(QStringLiteral("drukuj_btn"));
+    connect(drukuj_btn_, &QPushButton::clicked, this, [this] { drukuj_btnClick(); });
     zapisz_btn_ = przycisk_formularza("Zapisz [F10]", "Zapisz");
+    zapisz_btn_->setObjectName(QStringLiteral("zapisz_btn"));
     connect(zapisz_btn_, &QPushButton::clicked, this, &SzkieletFormularza::zapisz_btnClick);
-    auto* cykliczne = przycisk_formularza("Do cyklicznych", "Dodaj do cyklicznych");
-    connect(cykliczne, &QPushButton::clicked, this, &SzkieletFormularza::do_cyklicznych_btnClick);
+    do_cyklicznych_btn_ = przycisk_formularza("Do cyklicznych", "Dodaj do cyklicznych");
+    connect(do_cyklicznych_btn_, &QPushButton::clicked, this, &SzkieletFormularza::do_cyklicznych_btnClick);
     auto* wyjscie = przycisk_formularza("Wyjście [ESC]", "Zamknij");
     connect(wyjscie, &QPushButton::clicked, this, &QDialog::reject);
     auto* rzad = new QHBoxLayout;
+    if (z_lewej) rzad->addWidget(z_lewej);
     rzad->addWidget(kalk);
     rzad->addStretch();
-    rzad->addWidget(drukuj);
+    rzad->addWidget(drukuj_btn_);
     rzad->addWidget(zapisz_btn_);
-    rzad->addWidget(cykliczne);
+    rzad->addWidget(do_cyklicznych_btn_);
     rzad->addWidget(wyjscie);
     return rzad;
+}
+
+bool SzkieletFormularza::rachunki_do_zapisu() {
+    return zapisac_mimo_blednych_rachunkow(services_.dialogs, this, rachunki());
 }
 
 void SzkieletFormularza::showEvent(QShowEvent* event) {
@@ -60,7 +67,7 @@ void SzkieletFormularza::showEvent(QShowEvent* event) {
 }
 
 bool SzkieletFormularza::zapisz(RodzajZapisu rodzaj) {
-    if (!zapisac_mimo_blednych_rachunkow(services_.dialogs, this, rachunki())) return false;
+    if (!mozna_zapisac() || !rachunki_do_zapisu()) return false;
     save_data();
     // A failed statement was shown by the database layer; the screen stays open with what was typed.
     return zapisz_przelew(ds_, rodzaj, przelew_);
@@ -71,7 +78,9 @@ void SzkieletFormularza::zapisz_btnClick() {
 }
 
 void SzkieletFormularza::do_cyklicznych_btnClick() {
-    if (zapisz(RodzajZapisu::do_cyklicznych)) accept();
+    if (!zapisz(RodzajZapisu::do_cyklicznych)) return;
+    zapisano_do_cyklicznych();
+    accept();
 }
 
 void SzkieletFormularza::done(int result) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The skeleton the tax and ZUS entry screens are built on: the shared controls (top row, amount, notes),
-// the working record and its payer block, the button row "Kalkulator [F5]" … "Wyjście [ESC]" with its
+// The skeleton the bank, tax and ZUS entry screens are built on: the shared controls (top row, amount,
+// notes), the working record and its payer block, the button row "Kalkulator [F5]" … "Wyjście [ESC]" with its
 // keys, the first showing, the save (with the question about wrong accounts; a failed statement keeps
 // the screen open with everything typed) and the remembered "Drukuj datę" box. Each screen adds its own
 // blocks and fields and says how it shows, collects and prints its record.
@@ -46,10 +46,16 @@ class SzkieletFormularza : public QDialog {
   protected:
     SzkieletFormularza(const Services& services, RodzajEkranu rodzaj, const QString& tytul, QWidget* owner);
 
-    // The button row; "Zapisz [F10]" is kept in zapisz_btn_.
-    QHBoxLayout* przyciski();
+    // The button row, `z_lewej` (if any) first; its buttons are kept in the members below.
+    QHBoxLayout* przyciski(QPushButton* z_lewej = nullptr);
     // The account edits a wrong number of which is asked about before storing.
     virtual std::vector<const QLineEdit*> rachunki() const = 0;
+    // Asks about wrong accounts; returns whether to store.
+    bool rachunki_do_zapisu();
+    // A screen's own refusal before anything is stored (shown by the screen); true lets the save go on.
+    virtual bool mozna_zapisac() { return true; }
+    // Runs after "Do cyklicznych" stored the template, before the screen closes.
+    virtual void zapisano_do_cyklicznych() {}
     // What the first showing does once the currencies are filled.
     virtual void FormShow() = 0;
 
@@ -62,6 +68,8 @@ class SzkieletFormularza : public QDialog {
     TPrzelew przelew_;
     TPrzKth my_;
     QPushButton* zapisz_btn_ = nullptr;
+    QPushButton* drukuj_btn_ = nullptr;
+    QPushButton* do_cyklicznych_btn_ = nullptr;
 
   private:
     bool zapisz(RodzajZapisu rodzaj);

@@ -91,17 +91,17 @@ TEST_F(Formularz, NewTransferStartsWithTheDefaultCompanyAndCurrency) {
     EXPECT_EQ(f.wyst_rachunek_edt->text(), "61109010140000071219812874");
     EXPECT_EQ(f.wyst_miejscowosc_edt->text(), "Warszawa");
     EXPECT_EQ(f.wyst_skrot_edt->text(), "NF");
-    EXPECT_EQ(f.waluta_cmb->currentText(), "PLN");
-    EXPECT_EQ(f.data_edt->date(), QDate::currentDate());
-    EXPECT_TRUE(f.drukujdate_chbox->isChecked());
-    EXPECT_TRUE(f.drukuj_kwote_cmb->isChecked());
-    EXPECT_TRUE(f.zatwierdz_check->isChecked());
-    EXPECT_TRUE(f.przelew_rbtn->isChecked());
-    EXPECT_EQ(f.znacznik_cmb->count(), 21);
-    f.uwagi_tekst->setText(QString(248, u'u'));
-    f.uwagi_tekst->setFocus();
+    EXPECT_EQ(f.w.waluta_cmb->currentText(), "PLN");
+    EXPECT_EQ(f.w.data_edt->date(), QDate::currentDate());
+    EXPECT_TRUE(f.w.drukujdate_chbox->isChecked());
+    EXPECT_TRUE(f.w.drukuj_kwote_cmb->isChecked());
+    EXPECT_TRUE(f.w.zatwierdz_check->isChecked());
+    EXPECT_TRUE(f.w.przelew_rbtn->isChecked());
+    EXPECT_EQ(f.w.znacznik_cmb->count(), 21);
+    f.w.uwagi_tekst->setText(QString(248, u'u'));
+    f.w.uwagi_tekst->setFocus();
     test::type_text(QStringLiteral("wxyz"));
-    EXPECT_EQ(f.uwagi_tekst->text(), QString(248, u'u') + "wx") << "notes stop at 250 characters typed";
+    EXPECT_EQ(f.w.uwagi_tekst->text(), QString(248, u'u') + "wx") << "notes stop at 250 characters typed";
     EXPECT_EQ(f.odbiorca_rachunek_edt->toolTip(), "Rachunek odbiorcy");
     EXPECT_EQ(test::button(f, "+")->toolTip(), "Dodaje bieżący tytuł przelewu do słownika tytułów");
     EXPECT_FALSE(f.odbiorca_nazwacd_edt->isVisible());
@@ -116,12 +116,12 @@ TEST_F(Formularz, SaveStoresWhatWasTypedAndCloses) {
     test::type_text(QStringLiteral("Żółć O'Neil"));
     f.odbiorca_rachunek_edt->setText(QStringLiteral("12 1020 3040-5060 7080 9000 1234"));
     f.tytulem_edt->setText(QStringLiteral("Faktura 7"));
-    f.kwota_edt->setFocus();
-    f.kwota_edt->selectAll();
+    f.w.kwota_edt->setFocus();
+    f.w.kwota_edt->selectAll();
     test::type_text(QStringLiteral("1 234,5"));
-    f.wplata_rbtn->setChecked(true);
-    f.zatwierdz_check->setChecked(false);
-    f.znacznik_cmb->setCurrentIndex(4);
+    f.w.wplata_rbtn->setChecked(true);
+    f.w.zatwierdz_check->setChecked(false);
+    f.w.znacznik_cmb->setCurrentIndex(4);
     dialogs.answers = {true};  // the made-up account has wrong check digits
     test::press(Qt::Key_F10);
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -147,7 +147,7 @@ TEST_F(Formularz, PrintHandsTheTypedTransferToThePrintDialogAndStoresNothing) {
     f.set_przelew_data(nowy_przelew());
     ASSERT_TRUE(test::show_offscreen(f));
     f.odbiorca_nazwa_edt->setText(QStringLiteral("Łukasz"));
-    f.kwota_edt->setText(QStringLiteral("7,05"));
+    f.w.kwota_edt->setText(QStringLiteral("7,05"));
     TPrzelew printed;
     TrybWydruku tryb = TrybWydruku::brak;
     screens.on_show = [&](QDialog& d) {
@@ -173,14 +173,14 @@ TEST_F(Formularz, AmountIsTidiedWhenLeftAlsoWhenTheScreenGoesAway) {
     auto f = std::make_unique<Tformularz_frm>(services);
     f->set_przelew_data(nowy_przelew());
     ASSERT_TRUE(test::show_offscreen(*f));
-    f->kwota_edt->setFocus();
-    f->kwota_edt->selectAll();
+    f->w.kwota_edt->setFocus();
+    f->w.kwota_edt->selectAll();
     test::type_text(QStringLiteral("12,5"));
     f->tytulem_edt->setFocus();
-    EXPECT_EQ(f->kwota_edt->text(), "12,50");
-    f->kwota_edt->setFocus();
+    EXPECT_EQ(f->w.kwota_edt->text(), "12,50");
+    f->w.kwota_edt->setFocus();
     test::type_text(QStringLiteral("3"));
-    QPointer<QLineEdit> kwota = f->kwota_edt;
+    QPointer<QLineEdit> kwota = f->w.kwota_edt;
     // Destroying the screen takes the cursor out of the amount: that must not reach the gone screen
     // (the sanitizer build stops on it).
     f.reset();
@@ -225,7 +225,7 @@ TEST_F(Formularz, WrongAccountsAreMarkedAsTypedAndAskedAboutBeforeStoring) {
     EXPECT_TRUE(oznaczenie(f, f.wyst_rachunek_edt)->text().isEmpty()) << "the company's account is right";
     f.wyst_rachunek_edt->setText(QStringLiteral("sto złotych"));
     EXPECT_TRUE(oznaczony_jako_bledny(*f.wyst_rachunek_edt));
-    f.wplata_rbtn->setChecked(true);
+    f.w.wplata_rbtn->setChecked(true);
     EXPECT_FALSE(oznaczony_jako_bledny(*f.wyst_rachunek_edt)) << "a cash payment has no payer account";
     f.tytulem_edt->setFocus();
 
@@ -299,7 +299,7 @@ TEST_F(Formularz, EditingATemplateAndCyclicButtons) {
         Tformularz_frm f(services);
         f.set_przelew_data(load_przelew(db.ds, szablon.nr_id));
         ASSERT_TRUE(test::show_offscreen(f));
-        f.kwota_edt->setText(QStringLiteral("99"));
+        f.w.kwota_edt->setText(QStringLiteral("99"));
         f.zapisz_btnClick();
         EXPECT_NE(f.get_przelew_data().nr_id, szablon.nr_id);
         EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).cykliczne, 0);
@@ -335,7 +335,7 @@ TEST_F(Formularz, SaveAsNewAndEscape) {
     f.set_przelew_data(load_przelew(db.ds, p.nr_id));
     ASSERT_TRUE(test::show_offscreen(f));
     f.odbiorca_nazwa_edt->setText(QStringLiteral("Nowy"));
-    f.zapisz_jako_nowe_check->setChecked(true);
+    f.w.zapisz_jako_nowe_check->setChecked(true);
     f.zapisz_btnClick();
     EXPECT_EQ(load_przelew(db.ds, p.nr_id).dost_nazwa, "Stary");
     EXPECT_EQ(load_przelew(db.ds, f.get_przelew_data().nr_id).dost_nazwa, "Nowy");
@@ -399,8 +399,8 @@ TEST_F(Formularz, ClosingRemembersPrintDate) {
     Tformularz_frm f(services);
     f.set_przelew_data(nowy_przelew());
     ASSERT_TRUE(test::show_offscreen(f));
-    EXPECT_FALSE(f.drukujdate_chbox->isChecked());
-    f.drukujdate_chbox->setChecked(true);
+    EXPECT_FALSE(f.w.drukujdate_chbox->isChecked());
+    f.w.drukujdate_chbox->setChecked(true);
     f.reject();
     EXPECT_EQ(czytaj_ini(kPrzelIni, "lokalne", "drukuj_date_bankowy", ""), "1");
     EXPECT_EQ(wierszy(), 0);
@@ -466,9 +466,9 @@ TEST_F(Formularz, WizardGeneratesOneTransferPerChosenCounterparty) {
     ASSERT_TRUE(test::show_offscreen(w));
     EXPECT_EQ(w.odbiorca_nazwa_edt->text(), "<firma z listy>");
     EXPECT_EQ(w.wyst_nazwa_edt->text(), "Nasza Firma");
-    EXPECT_FALSE(w.uwagi_tekst->isVisible());
+    EXPECT_FALSE(w.w.uwagi_tekst->isVisible());
     w.tytulem_edt->setText(QStringLiteral("Składka"));
-    w.kwota_edt->setText(QStringLiteral("15,00"));
+    w.w.kwota_edt->setText(QStringLiteral("15,00"));
     test::press(Qt::Key_F10);
     EXPECT_EQ(dialogs.texts(), QStringList{"Koniec"});
     EXPECT_TRUE(w.isVisible());
@@ -525,7 +525,7 @@ TEST_F(Formularz, RegisterOpensTheWizardForTheTickedCounterparties) {
     const std::vector<std::int32_t> klucze = {model->klucz(0), model->klucz(2)};
     screens.on_show = [](QDialog& d) {
         auto& w = dynamic_cast<Tcreatorformularz_frm&>(d);
-        w.kwota_edt->setText(QStringLiteral("5"));
+        w.w.kwota_edt->setText(QStringLiteral("5"));
         w.generuj_btnClick();
         return int(QDialog::Accepted);
     };
@@ -589,7 +589,7 @@ TEST_F(Formularz, SplitPaymentIsRefusedWithTheReasonKeepingWhatWasTypedAndStored
     f.mpp_nip_edt->setText(QStringLiteral("123-456-32-18"));
     ASSERT_TRUE(test::show_offscreen(f));  // active again after the register
 
-    f.kwota_edt->setText(QStringLiteral("100,00"));
+    f.w.kwota_edt->setText(QStringLiteral("100,00"));
     f.mpp_vat_edt->setFocus();
     f.mpp_vat_edt->selectAll();
     test::type_text(QStringLiteral("123"));

@@ -465,7 +465,7 @@ TEST_F(PrzelewList, AddAndEditOpenTheEntryScreenOfTheKind) {
     screens.on_show = [](QDialog& d) {
         auto& f = dynamic_cast<Tformularz_frm&>(d);
         f.odbiorca_nazwa_edt->setText(QStringLiteral("Nowy odbiorca"));
-        f.kwota_edt->setText(QStringLiteral("12,50"));
+        f.w.kwota_edt->setText(QStringLiteral("12,50"));
         f.zapisz_btnClick();
         return f.result();
     };
