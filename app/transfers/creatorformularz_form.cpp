@@ -14,7 +14,7 @@ Tcreatorformularz_frm::Tcreatorformularz_frm(const Services& services, QWidget* 
 }
 
 void Tcreatorformularz_frm::FormShow() {
-    Tformularz_frm::FormShow();
+    SzkieletFormularza::FormShow();
     kth_ = TPrzKth{};
     kth_.nazwa = std::string(kFirmaZListy);
     dsp_kth();

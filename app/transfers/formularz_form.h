@@ -42,7 +42,7 @@ class Tformularz_frm : public SzkieletFormularza {
     // Hands in the record; a stored one (nr_id not 0) also reads its payee and payer blocks.
     void set_przelew_data(const TPrzelew& p);
 
-    void dsp_data();
+    void dsp_data() override;
     void dsp_kth();
     void dsp_wystawiajacy() override;
     void save_data() override;
@@ -88,7 +88,6 @@ class Tformularz_frm : public SzkieletFormularza {
     // The wizard shares every control; `kreator` leaves out what it has not.
     Tformularz_frm(const Services& services, bool kreator, QWidget* owner);
 
-    void FormShow() override;
     std::vector<const QLineEdit*> rachunki() const override;
     bool mozna_zapisac() override;
     void zapisano_do_cyklicznych() override;
@@ -100,7 +99,6 @@ class Tformularz_frm : public SzkieletFormularza {
     void kalkulator();
 
     const bool kreator_;
-    TPrzKth kth_;
 
   private:
     void zbuduj();

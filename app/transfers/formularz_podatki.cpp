@@ -207,19 +207,7 @@ void Tformularz_podatki_frm::zbuduj() {
 
 void Tformularz_podatki_frm::set_przelew_data(const TPrzelew& p) {
     przelew_ = p;
-    if (p.nr_id == 0) return;
-    kth_ = p.id_kontrah != 0 ? get_kontrah(ds_, p.id_kontrah)
-                             : get_kontrah_where(ds_, " where nazwa=" + sql_str(p.dost_nazwa));
-    my_ = p.id_my != 0 ? get_firma_my(ds_, p.id_my, kFirmaWgKlucza)
-                       : get_firma_my_where(ds_, " where mnazwa=" + sql_str(p.my_nazwa));
-}
-
-void Tformularz_podatki_frm::FormShow() {
-    dsp_data();
-    if (przelew_.nr_id == 0) {
-        my_ = get_firma_my(ds_, 0, kFirmaDomyslna);
-        dsp_wystawiajacy();
-    }
+    czytaj_bloki_stron();
 }
 
 PolaFormularza Tformularz_podatki_frm::czytaj_pola() const {

@@ -38,7 +38,7 @@ class Tformularz_podatki_frm : public SzkieletFormularza {
     // Hands in the record; a stored one (nr_id not 0) also reads its payee and payer blocks.
     void set_przelew_data(const TPrzelew& p);
 
-    void dsp_data();
+    void dsp_data() override;
     void dsp_kth();
     void dsp_wystawiajacy() override;
     void dsp_id_dodatkowy();
@@ -74,7 +74,6 @@ class Tformularz_podatki_frm : public SzkieletFormularza {
 
   protected:
     std::vector<const QLineEdit*> rachunki() const override;
-    void FormShow() override;
 
   private:
     void zbuduj();
@@ -82,7 +81,6 @@ class Tformularz_podatki_frm : public SzkieletFormularza {
     void pokaz_pola(const PolaFormularza& f);
     PolaUs czytaj_pola_us() const;
 
-    TPrzKth kth_;
     // The payee account the screen put in last; one the user typed over it stays.
     std::string wstawiony_rachunek_;
 };

@@ -44,7 +44,7 @@ class Tformularz_zus_frm : public SzkieletFormularza {
     // Hands in the record; no party block is read.
     void set_przelew_data(const TPrzelew& p) { przelew_ = p; }
 
-    void dsp_data();
+    void dsp_data() override;
     void dsp_wystawiajacy() override;
     void dsp_id_uzup();
     void save_data() override;

@@ -9,6 +9,9 @@
 
 #include "app/core/oznaczenie_numeru.h"
 #include "app/core/screen.h"
+#include "db/sql_format.h"
+#include "registers/firma_my_store.h"
+#include "registers/kontrah_store.h"
 
 namespace zlx::app {
 
@@ -64,6 +67,22 @@ void SzkieletFormularza::showEvent(QShowEvent* event) {
     pokazany_ = true;
     w.wypelnij_waluty(ds_);
     FormShow();
+}
+
+void SzkieletFormularza::FormShow() {
+    dsp_data();
+    if (przelew_.nr_id != 0) return;
+    my_ = get_firma_my(ds_, 0, kFirmaDomyslna);
+    dsp_wystawiajacy();
+}
+
+void SzkieletFormularza::czytaj_bloki_stron() {
+    if (przelew_.nr_id == 0) return;
+    const TPrzelew& p = przelew_;
+    kth_ = p.id_kontrah != 0 ? get_kontrah(ds_, p.id_kontrah)
+                             : get_kontrah_where(ds_, " where nazwa=" + sql_str(p.dost_nazwa));
+    my_ = p.id_my != 0 ? get_firma_my(ds_, p.id_my, kFirmaWgKlucza)
+                       : get_firma_my_where(ds_, " where mnazwa=" + sql_str(p.my_nazwa));
 }
 
 bool SzkieletFormularza::zapisz(RodzajZapisu rodzaj) {

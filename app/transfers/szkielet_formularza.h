@@ -33,6 +33,8 @@ class SzkieletFormularza : public QDialog {
     const TPrzelew& get_przelew_data() const { return przelew_; }
     const TPrzKth& blok_wystawiajacego() const { return my_; }
 
+    // Shows the working record in the controls.
+    virtual void dsp_data() = 0;
     // Copies the controls into the working record.
     virtual void save_data() = 0;
     virtual void dsp_wystawiajacy() = 0;
@@ -56,8 +58,11 @@ class SzkieletFormularza : public QDialog {
     virtual bool mozna_zapisac() { return true; }
     // Runs after "Do cyklicznych" stored the template, before the screen closes.
     virtual void zapisano_do_cyklicznych() {}
-    // What the first showing does once the currencies are filled.
-    virtual void FormShow() = 0;
+    // What the first showing does once the currencies are filled: shows the record, and a new order takes
+    // the default own company as its payer.
+    virtual void FormShow();
+    // Reads the payee and payer blocks of a stored working record (by key, or by name for older rows).
+    void czytaj_bloki_stron();
 
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -66,6 +71,7 @@ class SzkieletFormularza : public QDialog {
     TGlAdoDs_mod& ds_;
     const RodzajEkranu rodzaj_;
     TPrzelew przelew_;
+    TPrzKth kth_;  // the payee block, where the payee is a counterparty
     TPrzKth my_;
     QPushButton* zapisz_btn_ = nullptr;
     QPushButton* drukuj_btn_ = nullptr;
