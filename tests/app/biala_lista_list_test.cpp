@@ -1,17 +1,15 @@
 // The transfer list's white-list column and its "Sprawdź białą listę", on a real database and a list
-// held in a store of a scratch program folder.
+// held in the store of the database's scratch program folder.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QTemporaryDir>
 
 #include "app/core/services.h"
 #include "app/transfers/przelew_list_master.h"
 #include "app/transfers/przelew_list_model.h"
 #include "bialalista/magazyn.h"
-#include "core/folder.h"
 #include "core/os.h"
 #include "registers/kontrah_store.h"
 #include "tests/app/support/screen_test.h"
@@ -33,12 +31,6 @@ class BialaListaListy : public ::testing::Test {
     test::ScriptedScreens screens;
     Services services{dialogs, screens, db.cn, db.ds};
     const TDateTime dzis = TDateTime::today();
-    QTemporaryDir folder;
-    const std::string poprzedni_folder = program_folder();
-
-    void SetUp() override { set_program_folder(folder.path().toStdString() + "/"); }
-    void TearDown() override { set_program_folder(poprzedni_folder); }
-
     void zapisz_wykaz() {
         zapisz_magazyn(test::wykaz_testowy(dzis, {{kNipCzynny, kNrb}}), sciezka_magazynu());
     }
@@ -126,8 +118,10 @@ TEST_F(BialaListaListy, ManyOrdersAreCheckedUnderAProgressWindow) {
     test::button(lista, "Zaznacz wszystkie")->click();
     test::button(lista, "Sprawdź białą listę")->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].text.contains("na liście czynnych: 20\n")) << dialogs.shown[0].text.toStdString();
-    EXPECT_TRUE(dialogs.shown[0].text.contains("brak na liście: 20\n")) << dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains("na liście czynnych: 20\n"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains("brak na liście: 20\n"))
+        << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(load_przelew(db.ds, ids.back()).bl_wynik, 1);
 }
 
