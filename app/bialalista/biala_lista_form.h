@@ -1,10 +1,13 @@
 #pragma once
 
-// The white list of VAT taxpayers held by the program: which day's list it is, and loading a day's
-// flat file the user downloaded. Loading runs beside the screen, which shows a busy progress window; a
-// file that cannot be read leaves the held list as it was and says why.
+// The white list of VAT taxpayers held by the program: which day's list it is, downloading today's flat
+// file or loading one the user downloaded. Both run beside the screen under a progress window (the
+// download's with a cancel button); a file that cannot be had or read leaves the held list as it was
+// and says why.
 
 #include <QDialog>
+
+#include <string>
 
 #include "app/core/services.h"
 
@@ -19,8 +22,13 @@ class TfrmBialaLista : public QDialog {
 
     // "Wczytaj z pliku": the file chooser, then the load into the store.
     void wczytaj_z_pliku();
+    // "Pobierz wykaz" downloads from adres_wykazu(today); the file goes to the program's tmp/ folder,
+    // is loaded and removed.
+    void pobierz_wykaz(const std::string& adres);
 
   private:
+    // Loads the flat file into the store; false (after saying why) when it cannot.
+    bool wczytaj(const QString& plik);
     // Shows which day's list is held.
     void pokaz_wykaz();
 

@@ -7,12 +7,16 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <filesystem>
+
 #include "app/core/services.h"
 #include "bialalista/magazyn.h"
 #include "bialalista/skrot.h"
+#include "core/folder.h"
 #include "tests/app/support/screen_test.h"
 #include "tests/app/support/scripted_dialogs.h"
 #include "tests/bialalista/plik_testowy.h"
+#include "tests/bialalista/serwer_testowy.h"
 #include "tests/db/db_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -94,6 +98,27 @@ TEST_F(BialaListaForm, ADamagedStoreIsToldOnOpening) {
     EXPECT_EQ(etykieta(screen), "Wczytany wykaz jest uszkodzony; wczytaj go ponownie.");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "warning");
+}
+
+TEST_F(BialaListaForm, DownloadsTheDaysFileFromTheServerAndLoadsIt) {
+    TfrmBialaLista screen(services);
+    {
+        test::SerwerTestowy brak(404, "");
+        screen.pobierz_wykaz(brak.adres("/20261211.7z"));
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "warning");
+        EXPECT_TRUE(
+            dialogs.shown[0].text.contains("(HTTP 404): wykazu na ten dzień jeszcze nie opublikowano\n"
+                                           "Poprzedni wykaz pozostaje bez zmian."))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_TRUE(etykieta(screen).startsWith("Nie wczytano wykazu."));
+    }
+    test::SerwerTestowy serwer(200, test::read_text(plik_json("20261211", 20)));
+    screen.pobierz_wykaz(serwer.adres("/20261211.json"));
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "no message after a good download";
+    EXPECT_TRUE(etykieta(screen).startsWith("Wczytany wykaz z dnia 2026-12-11: podatnicy czynni 21,"))
+        << etykieta(screen).toStdString();
+    EXPECT_FALSE(std::filesystem::exists(program_file("tmp/20261211.json"))) << "the download is removed";
 }
 
 }  // namespace
