@@ -29,7 +29,7 @@ namespace {
 QString opis_wykazu(const WczytanyWykaz& w) {
     if (w.uszkodzony) return QStringLiteral("Wczytany wykaz jest uszkodzony; wczytaj go ponownie.");
     if (!w.wykaz)
-        return QStringLiteral("Nie wczytano wykazu. Przelewy nie będą sprawdzane na białej liście.");
+        return QStringLiteral("Nie wczytano wykazu. Przelewów nie można sprawdzić na białej liście.");
     const Wykaz& k = *w.wykaz;
     QString t = QStringLiteral(
                     "Wczytany wykaz z dnia %1: podatnicy czynni %2, zwolnieni %3, maski rachunków "
@@ -40,8 +40,8 @@ QString opis_wykazu(const WczytanyWykaz& w) {
                     .arg(k.maski.size());
     if (k.dzien != TDateTime::today())
         t += QStringLiteral(
-            "\nTo nie jest dzisiejszy wykaz: przelewy z innych dni dostaną wynik „brak wykazu "
-            "na ten dzień”.");
+            "\nTo nie jest dzisiejszy wykaz: przelewy z innym dniem niż dzień wykazu dostaną wynik „brak "
+            "wykazu na ten dzień”.");
     return t;
 }
 
