@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -119,6 +121,27 @@ TEST_F(BialaListaForm, DownloadsTheDaysFileFromTheServerAndLoadsIt) {
     EXPECT_TRUE(etykieta(screen).startsWith("Wczytany wykaz z dnia 2026-12-11: podatnicy czynni 21,"))
         << etykieta(screen).toStdString();
     EXPECT_FALSE(std::filesystem::exists(program_file("tmp/20261211.json"))) << "the download is removed";
+}
+
+TEST_F(BialaListaForm, ACancelledDownloadLeavesTheHeldListAndNoFile) {
+    TfrmBialaLista screen(services);
+    test::SerwerTestowy serwer(200, std::string(100000, 'x'), true);
+    // The progress window's cancel button, pressed once the download is under way.
+    bool przerwano = false;
+    QTimer klik;
+    QObject::connect(&klik, &QTimer::timeout, [&] {
+        auto* postep = screen.findChild<QProgressDialog*>();
+        if (!postep || !postep->isVisible() || przerwano) return;
+        test::button(*postep, QStringLiteral("Przerwij"))->click();
+        przerwano = true;
+    });
+    klik.start(0);
+    screen.pobierz_wykaz(serwer.adres("/20261211.7z"));
+    EXPECT_TRUE(przerwano);
+    EXPECT_TRUE(dialogs.shown.empty()) << "a cancel says nothing";
+    EXPECT_TRUE(etykieta(screen).startsWith("Nie wczytano wykazu."));
+    EXPECT_FALSE(std::filesystem::exists(program_file("tmp/20261211.7z")));
+    EXPECT_FALSE(std::filesystem::exists(program_file("tmp/20261211.7z.czesc")));
 }
 
 }  // namespace

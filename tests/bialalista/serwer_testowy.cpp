@@ -10,7 +10,8 @@
 
 namespace zlx::test {
 
-SerwerTestowy::SerwerTestowy(int status, std::string tresc) : status_(status), tresc_(std::move(tresc)) {
+SerwerTestowy::SerwerTestowy(int status, std::string tresc, bool wstrzymaj)
+    : status_(status), tresc_(std::move(tresc)), wstrzymaj_(wstrzymaj) {
     gniazdo_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (gniazdo_ < 0) throw std::runtime_error("socket");
     sockaddr_in a{};
@@ -54,10 +55,16 @@ void SerwerTestowy::obsluguj() {
         const std::string odpowiedz = "HTTP/1.1 " + std::to_string(status_) +
                                       " X\r\nContent-Length: " + std::to_string(tresc_.size()) +
                                       "\r\nConnection: close\r\n\r\n" + tresc_;
-        for (std::size_t wyslane = 0; wyslane < odpowiedz.size();) {
-            const ssize_t n = ::send(k, odpowiedz.data() + wyslane, odpowiedz.size() - wyslane, MSG_NOSIGNAL);
+        const std::size_t do_wyslania = wstrzymaj_ ? odpowiedz.size() - tresc_.size() / 2 : odpowiedz.size();
+        for (std::size_t wyslane = 0; wyslane < do_wyslania;) {
+            const ssize_t n = ::send(k, odpowiedz.data() + wyslane, do_wyslania - wyslane, MSG_NOSIGNAL);
             if (n <= 0) break;  // the client hung up, as a cancelled download does
             wyslane += static_cast<std::size_t>(n);
+        }
+        // Held until the client hangs up (its end reads as readable with nothing to read).
+        while (wstrzymaj_ && !koniec_) {
+            pollfd c{k, POLLIN, 0};
+            if (::poll(&c, 1, 20) > 0 && ::recv(k, buf, sizeof buf, 0) <= 0) break;
         }
         ::close(k);
         ++zapytan_;
