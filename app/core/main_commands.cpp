@@ -1,5 +1,6 @@
 #include "app/core/main_commands.h"
 
+#include "app/bialalista/biala_lista_form.h"
 #include "app/core/about_frm.h"
 #include "app/core/dialogs.h"
 #include "app/core/main_frm.h"
@@ -54,6 +55,11 @@ void archiwizacja(Tmain_frm& main) {
 
 void ustawienia_przelewy(Tmain_frm& main) {
     TUstawieniaPrzelew_frm screen(main.services(), &main);
+    main.services().screens.show_modal(screen);
+}
+
+void biala_lista(Tmain_frm& main) {
+    TfrmBialaLista screen(main.services(), &main);
     main.services().screens.show_modal(screen);
 }
 
@@ -132,6 +138,8 @@ const PrzyciskPanelu kPrzyciski[] = {
     {"Ustawienia", "Przeniesienie danych", "Przeniesienie danych z Programu Zlecenix 1",
      przeniesienie_danych},
     {"Ustawienia", "Ustawienia Przelewy", "Opcje przelewów", ustawienia_przelewy},
+    {"Ustawienia", "Biała lista VAT", "Wykaz podatników VAT, na którym sprawdzane są rachunki odbiorców",
+     biala_lista},
     {"Ustawienia", "Baza danych", "", baza_danych},
 };
 
@@ -145,6 +153,7 @@ const PozycjaMenu kPozycje[] = {
     {"Kartoteki", "Firmy własne", false, "Ctrl+F", firmy_wlasne},
     {"Ustawienia", "Ustawienia przelewów", false, "Ctrl+U", ustawienia_przelewy},
     {"Ustawienia", "Przeniesienie danych z Zlecenix 1", false, "Ctrl+Shift+D", przeniesienie_danych},
+    {"Ustawienia", "Biała lista VAT", false, "Ctrl+Shift+B", biala_lista},
     {"Ustawienia", "Baza danych", true, "Ctrl+D", baza_danych},
     {"Ustawienia", "Kreator zmiany wersji", true, "Ctrl+Shift+K", kreator_zmiany_wersji},
     {"Ustawienia", "Naprawa bazy 2008", false, "Ctrl+Shift+N", naprawa_bazy_2008},

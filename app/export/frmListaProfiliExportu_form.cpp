@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/bialalista/wykaz_qt.h"
 #include "app/core/dialogs.h"
 #include "app/core/screen.h"
 #include "app/core/screen_factory.h"
@@ -18,6 +19,7 @@
 #include "core/ini.h"
 #include "db/gl_ado_ds.h"
 #include "db/result_set.h"
+#include "export/biala_lista_eksportu.h"
 #include "export/eksport.h"
 #include "export/lista_profili.h"
 #include "export/profilexp_store.h"
@@ -231,9 +233,25 @@ void TfrmListaProfiliExportu::usun_btnClick() {
     otworz_liste(0);
 }
 
+bool TfrmListaProfiliExportu::przelewy_poza_biala_lista_dozwolone() {
+    if (!przelewy_) return true;
+    std::vector<TPrzelew> lista;
+    const ZrodloPrzelewow zrodlo = z_wierszy(*przelewy_);
+    while (std::optional<TPrzelew> p = zrodlo())
+        lista.push_back(std::move(*p));
+    WczytanyWykaz wczytany;
+    const std::string pytanie = pytanie_bialej_listy_eksportu(services_.ds, lista, [&]() -> const Wykaz* {
+        wczytany = wczytaj_wykaz(services_.dialogs, this);
+        return wczytany.wykaz ? &*wczytany.wykaz : nullptr;
+    });
+    return pytanie.empty() ||
+           services_.dialogs.question(this, QStringLiteral("Biała lista"), QString::fromUtf8(pytanie));
+}
+
 void TfrmListaProfiliExportu::eksportuj_btnClick() {
     const int current = biezacy_prof_id();
     if (current == 0) return;
+    if (!przelewy_poza_biala_lista_dozwolone()) return;
     const TProfilExp profil = get_profilexp(services_.ds, current);
     const WyborDaty wybor{ustaw_date_rb_->isChecked() ? 0 : 1, z_qdate(data_dtp_->date())};
     const ZrodloPrzelewow zrodlo =

@@ -51,6 +51,9 @@ class TfrmListaProfiliExportu : public QDialog {
     void otworz_liste(int prof_id);
     // Runs the card on the profile; returns its key after OK, 0 after Cancel.
     int karta(const TProfilExp& profil);
+    // Asks once about the orders over 15 000 zł whose payees the white list does not vouch for;
+    // false when the user says No.
+    bool przelewy_poza_biala_lista_dozwolone();
 
     Services services_;
     std::unique_ptr<ResultSet> przelewy_;

@@ -127,6 +127,7 @@ TPrzelewListMaster_frm::TPrzelewListMaster_frm(const Services& services, QWidget
             w = std::max(w, fm.horizontalAdvance(QStringLiteral("9 999 999,99")) + 10);
         grid_->setColumnWidth(k, w);
     }
+    grid_->horizontalHeader()->moveSection(PrzelewListModel::kBialaLista, PrzelewListModel::kKwota + 1);
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     auto* uklad = new QVBoxLayout(this);
@@ -217,6 +218,11 @@ QWidget* TPrzelewListMaster_frm::zbuduj_przyciski() {
     auto* zadne = przycisk("Odznacz wszystkie");
     a->addWidget(wszystkie);
     a->addWidget(zadne);
+    auto* biala_lista =
+        przycisk("Sprawdź białą listę",
+                 "Sprawdź rachunki odbiorców zaznaczonych przelewów na białej liście podatników VAT");
+    biala_lista->setObjectName(QStringLiteral("biala_lista_btn"));
+    a->addWidget(biala_lista);
     a->addStretch();
     zbuduj_menu_kontekstowe(akcje);
 
@@ -233,6 +239,7 @@ QWidget* TPrzelewListMaster_frm::zbuduj_przyciski() {
     connect(klonuj, &QPushButton::clicked, this, &TPrzelewListMaster_frm::btnKlonujClick);
     connect(wszystkie, &QPushButton::clicked, this, [this] { model_->zaznacz_wszystkie(true); });
     connect(zadne, &QPushButton::clicked, this, [this] { model_->zaznacz_wszystkie(false); });
+    connect(biala_lista, &QPushButton::clicked, this, &TPrzelewListMaster_frm::sprawdz_biala_liste);
     connect(wyjdz, &QPushButton::clicked, this, &QDialog::reject);
     return pasek;
 }

@@ -64,6 +64,9 @@ class TPrzelewListMaster_frm : public QDialog {
     void DrukujZbiorczePrzelewy();
     void exportuj_przelewy();
     void drukujZestawienie(ZakresWierszy zakres);
+    // "Sprawdź białą listę": checks the ticked orders against the held list, stores each result and
+    // tells how many came out of each; a progress window with a cancel button when there are many.
+    void sprawdz_biala_liste();
 
     PrzelewListModel& model() { return *model_; }
     QTableView& siatka() { return *grid_; }

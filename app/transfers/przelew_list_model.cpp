@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/transfers/obrazki_przelewow.h"
+#include "transfers/biala_lista_przelewu.h"
 #include "transfers/format_kwoty.h"
 #include "transfers/rachunki_przelewu.h"
 
@@ -33,6 +34,7 @@ const std::array<Opis, PrzelewListModel::kKolumn> kKolumny = {{
     {"Uwagi", "uwagi_tekst", 150},
     {"Nr dec/um/Tyt.(ZUS)", "zus_nrdecyzji", 150},
     {"Ident. Zobow.(US)", "us_identyfikacjazobowiazania", 150},
+    {"Biała lista", "bl_wynik", 90},
 }};
 
 QString rodzaj_tekst(std::int64_t rodzaj, bool mpp) {
@@ -67,6 +69,7 @@ void PrzelewListModel::ustaw(std::unique_ptr<ResultSet> rs) {
         };
         pola_rachunkow_ = {pole("dost_konto"), pole("my_konto"), pole("p_w")};
         pole_mpp_ = pole("mpp");
+        pole_bl_data_ = pole("bl_data");
         zaznaczone_.zostaw_w_zbiorze(*rs_);
     } else {
         zaznaczone_ = Zaznaczenie();
@@ -144,6 +147,9 @@ QVariant PrzelewListModel::tekst(std::size_t row_id, int kolumna) const {
             return QString::fromStdString(row.date(pole).to_text());
         case kKwota:
             return QString::fromStdString(kwota_w_grupach(row.currency(pole)));
+        case kBialaLista:
+            return QString::fromStdString(
+                krotki_opis_wyniku(static_cast<std::int32_t>(row.int64_value(pole))));
         default:
             return QString::fromStdString(row.text(pole));
     }
@@ -155,6 +161,16 @@ QString PrzelewListModel::bledne_rachunki(std::size_t row_id) const {
     const Row row = rs_->row(row_id);
     return QString::fromStdString(
         bledne_rachunki_przelewu(row.text(dost), row.text(my), row.int64_value(p_w) == 1));
+}
+
+QString PrzelewListModel::opis_bialej_listy(std::size_t row_id, std::int64_t kod) const {
+    const std::optional<StatusBialejListy> s = status_z_kodu(static_cast<std::int32_t>(kod));
+    if (!s) return {};
+    QString t = QString::fromUtf8(opis_statusu(*s));
+    if (pole_bl_data_ != kBrak && *s != StatusBialejListy::brak_wykazu)
+        t += QStringLiteral(" (wykaz z dnia %1)")
+                 .arg(QString::fromStdString(rs_->row(row_id).date(pole_bl_data_).to_text()));
+    return t;
 }
 
 QVariant PrzelewListModel::data(const QModelIndex& index, int role) const {
@@ -186,8 +202,11 @@ QVariant PrzelewListModel::data(const QModelIndex& index, int role) const {
                 const QString bledne = bledne_rachunki(row_id);
                 if (!bledne.isEmpty()) return bledne;
             }
+            if (k == kBialaLista) return opis_bialej_listy(row_id, liczba(kBialaLista));
             return {};
         case Qt::ForegroundRole:
+            if (k == kBialaLista && liczba(kBialaLista) == kod_wyniku(StatusBialejListy::brak_na_liscie))
+                return kKolorBlednegoRachunku;
             // An order that a bank would refuse for its account stands out in the whole row.
             if (!bledne_rachunki(row_id).isEmpty()) return kKolorBlednegoRachunku;
             return {};

@@ -41,6 +41,8 @@ class PrzelewListModel : public QAbstractTableModel {
         kUwagi,
         kZusDecyzja,
         kUsZobowiazanie,
+        // Shown beside the amount; the grid moves it there, so the numbers of the others stay.
+        kBialaLista,
         kKolumn
     };
 
@@ -84,12 +86,15 @@ class PrzelewListModel : public QAbstractTableModel {
     QVariant tekst(std::size_t row_id, int kolumna) const;
     // Returns the lines naming the row's wrong accounts, "" when they are right.
     QString bledne_rachunki(std::size_t row_id) const;
+    // Returns the white list's result of the row in words with the day of the list; "" when unchecked.
+    QString opis_bialej_listy(std::size_t row_id, std::int64_t kod) const;
 
     std::unique_ptr<ResultSet> rs_;
     // Column indexes in the set, by grid column (SIZE_MAX for the columns not read from it).
     std::vector<std::size_t> pola_;
     std::size_t pole_klucza_ = 0;
-    std::size_t pole_mpp_ = 0;  // the set's column mpp; kBrak when it has none
+    std::size_t pole_mpp_ = 0;      // the set's column mpp; kBrak when it has none
+    std::size_t pole_bl_data_ = 0;  // the set's column bl_data; kBrak when it has none
     // The set's columns dost_konto, my_konto, p_w.
     std::array<std::size_t, 3> pola_rachunkow_{};
     Zaznaczenie zaznaczone_;

@@ -14,8 +14,8 @@ namespace zlx {
 namespace {
 
 // The tables at version 17, in Jet words like every other statement of the program. Columns added since
-// (`zus_nrs`, `mnrs`, the split payment's `mpp…` and `zawsze_mpp`) reach older files through
-// uzupelnij_tabele.
+// (`zus_nrs`, `mnrs`, the split payment's `mpp…` and `zawsze_mpp`, the white list's `bl_…`) reach older
+// files through uzupelnij_tabele.
 const char* const kTables[] = {
     "CREATE TABLE kartoteka (nr_id integer not null, id_kontrah integer, id_my integer, "
     "my_nazwa text(155), my_adres text(155), my_konto text(155), my_skrot text(155), "
@@ -33,6 +33,7 @@ const char* const kTables[] = {
     "my_adres_ulica text(100), my_adres_kodp text(6), my_adres_miejscowosc text(100), "
     "rozliczony integer1, kwota_rozliczenia money, znacznik integer, [zus_nrs] integer, "
     "[mpp] integer, [mpp_vat] money, [mpp_nip] text(20), [mpp_faktura] text(50), "
+    "[bl_wynik] integer, [bl_data] date, "
     "CONSTRAINT PrimaryKey PRIMARY KEY (nr_id))",
     "CREATE INDEX kartoteka_data ON kartoteka (data)",
     "CREATE TABLE kontrach (ID1 integer not null, id integer, aktywny integer, skrot text(100), "

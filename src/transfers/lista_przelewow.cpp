@@ -53,6 +53,11 @@ std::int32_t klonuj_przelewy(TGlAdoDs_mod& ds, const std::vector<std::int32_t>& 
         // The defaults come back for a row another workstation deleted; storing them would add an
         // empty order.
         if (p.nr_id != id) continue;
+        // The white list's result holds for its day only: a copy for another day is unchecked again.
+        if (nowa_data && p.data.date_only() != data.date_only()) {
+            p.bl_wynik = 0;
+            p.bl_data = TDateTime();
+        }
         if (nowa_data) p.data = data;
         p.nr_id = 0;
         if (!save_przelew(ds, p)) break;

@@ -97,6 +97,11 @@ struct TPrzelew {
     Currency mpp_vat;
     std::string mpp_nip;      // the supplier's NIP as typed
     std::string mpp_faktura;  // invoice number, KSeF number or period MM/RRRR, as typed
+    // The last check of the payee against the VAT white list (biala_lista_przelewu.h): its result
+    // (kBlNiesprawdzony when not checked) and the day of the list it used (the default date when no
+    // list was held). A copy for another day is unchecked again.
+    std::int32_t bl_wynik = 0;
+    TDateTime bl_data;
 
     bool operator==(const TPrzelew&) const = default;
 };

@@ -18,7 +18,7 @@ namespace {
 using K = Kolumna<TPrzelew>;
 
 // The stored columns in the order of the INSERT.
-constexpr std::array<K, 60> kKolumny{{
+constexpr std::array<K, 62> kKolumny{{
     {"nr_id", &TPrzelew::nr_id},
     {"id_kontrah", &TPrzelew::id_kontrah},
     {"id_my", &TPrzelew::id_my},
@@ -79,6 +79,8 @@ constexpr std::array<K, 60> kKolumny{{
     {"mpp_vat", &TPrzelew::mpp_vat},
     {"mpp_nip", &TPrzelew::mpp_nip},
     {"mpp_faktura", &TPrzelew::mpp_faktura},
+    {"bl_wynik", &TPrzelew::bl_wynik},
+    {"bl_data", &TPrzelew::bl_data},
 }};
 
 // The address columns take their UPDATE name text without the leading blank the others have.

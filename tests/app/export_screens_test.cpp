@@ -14,11 +14,14 @@
 #include "app/core/services.h"
 #include "app/export/ProfilExp_detail_form.h"
 #include "app/export/frmListaProfiliExportu_form.h"
+#include "bialalista/magazyn.h"
 #include "db/result_set.h"
 #include "export/lista_profili.h"
 #include "export/profilexp_store.h"
+#include "registers/kontrah_store.h"
 #include "tests/app/support/screen_test.h"
 #include "tests/app/support/scripted_dialogs.h"
+#include "tests/bialalista/wykaz_testowy.h"
 #include "tests/db/db_fixture.h"
 #include "tests/export/przelewy.h"
 #include "transfers/przelew_store.h"
@@ -279,6 +282,55 @@ TEST_F(ExportScreens, UnwritableFileIsReportedInsteadOfZapisano) {
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(
         QString::fromStdString("Nie można zapisać pliku " + db.file("out/przelewy.txt"))))
         << dialogs.shown[0].text.toStdString();
+}
+
+// An order over 15 000 zł to a payee off the white list is asked about once per run; No writes nothing.
+TEST_F(ExportScreens, OrdersOffTheWhiteListAreAskedAboutOnce) {
+    std::filesystem::create_directory(db.file("out"));
+    profil("MBank");
+    zapisz_magazyn(test::wykaz_testowy(TDateTime::from_ymd(2026, 3, 15), {{"1234563218", test::kCyfryDost}}),
+                   sciezka_magazynu());
+    for (const char* nip : {"7251844310", "5260250274", "1234563218"}) {
+        TPrzKth k;
+        k.nazwa = std::string("Odbiorca ") + nip;
+        k.nip = nip;
+        ASSERT_TRUE(save_kontrah(db.ds, k));
+        TPrzelew p = test::przelew_bankowy();
+        p.nr_id = 0;
+        p.id_kontrah = k.ID1;
+        p.dost_nazwa = k.nazwa;
+        p.kwota_money = Currency::from_zloty(20000);
+        ASSERT_TRUE(save_przelew(db.ds, p));
+    }
+    TPrzelew mpp = test::przelew_mpp();  // off the list too, but a split payment
+    mpp.nr_id = 0;
+    mpp.mpp_nip = "7251844310";
+    mpp.kwota_money = Currency::from_zloty(20000);
+    ASSERT_TRUE(save_przelew(db.ds, mpp));
+
+    TfrmListaProfiliExportu list(services);
+    list.set_przelewy_eksportu(db.ds.open_sql("SELECT * FROM kartoteka ORDER BY nr_id"));
+    ASSERT_TRUE(test::show_offscreen(list));
+    dialogs.answers = {false};
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("question"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Biała lista"));
+    const QString pytanie = dialogs.shown[0].text;
+    EXPECT_TRUE(
+        pytanie.contains(QStringLiteral("Odbiorca 7251844310, 20 000,00 zł, 2026-03-15: brak na liście\n"
+                                        "Odbiorca 5260250274, 20 000,00 zł, 2026-03-15: brak na liście\n\n")))
+        << pytanie.toStdString();
+    EXPECT_FALSE(pytanie.contains(QStringLiteral("1234563218"))) << "on the list";
+    EXPECT_FALSE(pytanie.contains(QStringLiteral("Jan Kowalski"))) << "the split payment";
+    EXPECT_FALSE(std::filesystem::exists(db.file("out/przelewy.txt"))) << "No writes nothing";
+
+    dialogs.answers = {true};
+    test::button(list, QStringLiteral("Eksportuj [F10]"))->click();
+    ASSERT_EQ(dialogs.texts().size(), 3);
+    EXPECT_EQ(dialogs.shown[1].kind, QStringLiteral("question")) << "asked again on the next run, once";
+    EXPECT_EQ(dialogs.shown[2].text, QStringLiteral("Zapisano"));
+    EXPECT_FALSE(test::read_text(db.file("out/przelewy.txt")).empty());
 }
 
 }  // namespace

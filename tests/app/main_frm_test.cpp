@@ -62,6 +62,8 @@ TEST_F(MainFrm, PaneHoldsEveryCommandWithItsCaptionHintAndTarget) {
         {"Ustawienia", "Przeniesienie danych", "Przeniesienie danych z Programu Zlecenix 1",
          "zlx::app::TfrmPrzeniesienieDanych"},
         {"Ustawienia", "Ustawienia Przelewy", "Opcje przelewów", "zlx::app::TUstawieniaPrzelew_frm"},
+        {"Ustawienia", "Biała lista VAT", "Wykaz podatników VAT, na którym sprawdzane są rachunki odbiorców",
+         "zlx::app::TfrmBialaLista"},
         {"Ustawienia", "Baza danych", "", "zlx::app::TfrmBazaDanych"},
     };
     ASSERT_TRUE(test::show_offscreen(main));
@@ -110,6 +112,7 @@ TEST_F(MainFrm, MenuHoldsEveryItemWithItsKeyAndTarget) {
         {"Ustawienia", "Ustawienia przelewów", "zlx::app::TUstawieniaPrzelew_frm", "Ctrl+U"},
         {"Ustawienia", "Przeniesienie danych z Zlecenix 1", "zlx::app::TfrmPrzeniesienieDanych",
          "Ctrl+Shift+D"},
+        {"Ustawienia", "Biała lista VAT", "zlx::app::TfrmBialaLista", "Ctrl+Shift+B"},
         {"Ustawienia", "-", "", ""},
         {"Ustawienia", "Baza danych", "zlx::app::TfrmBazaDanych", "Ctrl+D"},
         {"Ustawienia", "-", "", ""},

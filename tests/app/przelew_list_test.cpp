@@ -87,7 +87,11 @@ TEST_F(PrzelewList, OpensOnTheLastWeekWithItsColumnsAndTotals) {
     for (int k = 0; k < lista.model().columnCount(); ++k)
         tytuly << lista.model().headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(tytuly, (QStringList{"Lp.", "", "", "Zatw.", "Z", "Data", "Kontrahent", "Kwota", "Tytułem",
-                                   "Firma własna", "Uwagi", "Nr dec/um/Tyt.(ZUS)", "Ident. Zobow.(US)"}));
+                                   "Firma własna", "Uwagi", "Nr dec/um/Tyt.(ZUS)", "Ident. Zobow.(US)",
+                                   "Biała lista"}));
+    EXPECT_EQ(lista.siatka().horizontalHeader()->visualIndex(PrzelewListModel::kBialaLista),
+              PrzelewListModel::kKwota + 1)
+        << "the white list's result stands beside the amount";
     EXPECT_GE(lista.siatka().columnWidth(PrzelewListModel::kKontrahent), 250);
     EXPECT_EQ(lista.siatka().horizontalHeader()->sortIndicatorSection(), PrzelewListModel::kData);
     EXPECT_EQ(lista.siatka().horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);

@@ -155,7 +155,7 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     ASSERT_EQ(zrodlo_b.zus_nrs, 1);
     ASSERT_TRUE(
         db.ds.exec_sql("UPDATE kartoteka set mpp=1, mpp_vat='18,70', mpp_nip='1234563218', "
-                       "mpp_faktura='FV/2/2026' WHERE nr_id=" +
+                       "mpp_faktura='FV/2/2026', bl_wynik=3, bl_data='2026-01-05' WHERE nr_id=" +
                        std::to_string(a)));
     TPrzelew zrodlo_a = load_przelew(db.ds, a);
     ASSERT_TRUE(jest_mpp(zrodlo_a));
@@ -166,7 +166,7 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     EXPECT_EQ(klon_a.dost_nazwa, "a");
     EXPECT_EQ(klon_a.data, TDateTime::from_ymd(2026, 1, 5));
     klon_a.nr_id = zrodlo_a.nr_id;
-    EXPECT_EQ(klon_a, zrodlo_a);  // the split payment's data included
+    EXPECT_EQ(klon_a, zrodlo_a);  // the split payment's data and the white list's result included
     EXPECT_GT(klon_b.nr_id, b);
     klon_b.nr_id = zrodlo_b.nr_id;
     EXPECT_EQ(klon_b, zrodlo_b);  // every other field, cyclic flag, marker and way of paying ZUS included
@@ -174,8 +174,14 @@ TEST_F(ListaDb, CloneWithBothDateChoices) {
     const TDateTime nowa = TDateTime::from_ymd(2026, 4, 1);
     const std::int32_t trzeci = klonuj_przelewy(db.ds, {a}, true, nowa);
     EXPECT_EQ(load_przelew(db.ds, trzeci).data, nowa);
+    EXPECT_EQ(load_przelew(db.ds, trzeci).bl_wynik, 0) << "the list's result was of another day";
+    EXPECT_EQ(load_przelew(db.ds, trzeci).bl_data, TDateTime());
     EXPECT_EQ(load_przelew(db.ds, a).data, TDateTime::from_ymd(2026, 1, 5));
-    EXPECT_EQ(wszystkie()->record_count(), 5u);
+    EXPECT_EQ(load_przelew(db.ds, a).bl_wynik, 3);
+    // A new date that is the source's own day keeps the result: the check would give the same.
+    const std::int32_t czwarty = klonuj_przelewy(db.ds, {a}, true, TDateTime::from_ymd(2026, 1, 5));
+    EXPECT_EQ(load_przelew(db.ds, czwarty).bl_wynik, 3);
+    EXPECT_EQ(wszystkie()->record_count(), 6u);
 }
 
 TEST_F(ListaDb, CloneSkipsAnOrderDeletedMeanwhile) {

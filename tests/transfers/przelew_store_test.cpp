@@ -51,6 +51,8 @@ TPrzelew pelny(std::int32_t rodzaj) {
     p.rodzaj_przelewu = rodzaj;
     p.cykliczne = 1;
     p.znacznik = 20;
+    p.bl_wynik = 3;
+    p.bl_data = TDateTime::from_ymd(2026, 3, 4);
     if (rodzaj == kPrzelewPodatkowy) {
         p.us_iduzup = "7251844310";
         p.us_typiduzup = "N";
@@ -136,6 +138,8 @@ TEST(PrzelewStore, AnOrderStoredWithoutTheSplitPaymentColumnsIsAnOrdinaryOne) {
     EXPECT_EQ(stary.mpp_vat, Currency());
     EXPECT_EQ(stary.mpp_nip, "");
     EXPECT_FALSE(jest_mpp(stary));
+    EXPECT_EQ(stary.bl_wynik, 0) << "not checked against the white list";
+    EXPECT_EQ(stary.bl_data, TDateTime());
 }
 
 TEST(PrzelewStore, ZusPaymentTypeWithTrailingBlankComesBackAsItsLabel) {
@@ -181,12 +185,13 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_iduzup,zus_deklaracja1,zus_deklaracja2,zus_nrdeklaracji,zus_typwplaty,zus_cel,cykliczne,"
         "dost_adres_ulica,dost_adres_kodp,dost_adres_miejscowosc,my_adres_ulica,my_adres_kodp,my_adres_"
         "miejscowosc,"
-        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji,zus_nrs,mpp,mpp_vat,mpp_nip,mpp_faktura";
+        "rozliczony,kwota_rozliczenia,znacznik,zus_nrdecyzji,zus_nrs,mpp,mpp_vat,mpp_nip,mpp_faktura,bl_"
+        "wynik,bl_data";
     const std::string wartosci =
         ",0,0,'O''Neil','','','','','','','','2026-03-05','','','1234,50','','',0,'2026-03-01',0,'','','','',"
         "'',0,0,"
         "'','','','','','','',1,'','','','','','','01','',0,0,'','','','','','',0,'0,00',3,'D[1]',0,0,'0,00',"
-        "'','')";
+        "'','',0,'1899-12-30')";
     EXPECT_EQ(db.msgs.errors[0].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 1" + wartosci);
     EXPECT_EQ(db.msgs.errors[1].statement, " INSERT INTO kartoteka(" + kolumny + ") VALUES ( 2" + wartosci);
     EXPECT_EQ(
@@ -201,7 +206,8 @@ TEST(PrzelewStore, StatementsAreWrittenExactly) {
         "zus_deklaracja2='', zus_nrdeklaracji='01', zus_typwplaty='', zus_cel=0, cykliczne=0,"
         "dost_adres_ulica='',dost_adres_kodp='',dost_adres_miejscowosc='',my_adres_ulica='',my_adres_kodp='',"
         "my_adres_miejscowosc='',rozliczony=0,kwota_rozliczenia='0,00', znacznik=3, zus_nrdecyzji='D[1]', "
-        "zus_nrs=0, mpp=0, mpp_vat='0,00', mpp_nip='', mpp_faktura='' WHERE nr_id = 7");
+        "zus_nrs=0, mpp=0, mpp_vat='0,00', mpp_nip='', mpp_faktura='', bl_wynik=0, bl_data='1899-12-30' "
+        "WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[3].statement, " UPDATE kartoteka set  znacznik=4  WHERE nr_id = 7");
     EXPECT_EQ(db.msgs.errors[4].statement, "DELETE  FROM [kartoteka] where [kartoteka].[nr_id]=7");
 }
