@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/bialalista/wykaz_qt.h"
 #include "app/core/dialogs.h"
 #include "app/core/oznaczenie_numeru.h"
 #include "app/core/pole_ograniczone.h"
@@ -331,6 +332,10 @@ void Tformularz_frm::dsp_wystawiajacy() {
 
 void Tformularz_frm::save_data() {
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, przelew_);
+    if (wynik_bialej_listy_) {
+        przelew_.bl_wynik = wynik_bialej_listy_->bl_wynik;
+        przelew_.bl_data = wynik_bialej_listy_->bl_data;
+    }
 }
 
 std::vector<const QLineEdit*> Tformularz_frm::rachunki() const {
@@ -341,9 +346,25 @@ bool Tformularz_frm::mozna_zapisac() {
     TPrzelew p = przelew_;
     zbierz_przelew(czytaj_pola(), kth_.ID1, my_.ID1, p);
     const std::string blad = blad_zapisu_mpp(p);
-    if (blad.empty()) return true;
-    services_.dialogs.warning(this, QStringLiteral("Podzielona płatność (MPP)"), q(blad));
-    return false;
+    if (!blad.empty()) {
+        services_.dialogs.warning(this, QStringLiteral("Podzielona płatność (MPP)"), q(blad));
+        return false;
+    }
+    return biala_lista_do_zapisu(p);
+}
+
+bool Tformularz_frm::biala_lista_do_zapisu(const TPrzelew& p) {
+    // The day's list is read only for an order the law asks about: it runs to tens of megabytes.
+    KontrolaBialejListy k = kontrola_bialej_listy(ds_, p, nullptr);
+    if (k.potrzebna) {
+        const WczytanyWykaz held = wczytaj_wykaz(services_.dialogs, this);
+        k = kontrola_bialej_listy(ds_, p, held.wykaz ? &*held.wykaz : nullptr);
+    }
+    if (!k.pytanie.empty() &&
+        !services_.dialogs.question(this, QStringLiteral("Biała lista VAT"), q(k.pytanie)))
+        return false;
+    wynik_bialej_listy_ = k;
+    return true;
 }
 
 void Tformularz_frm::drukuj_btnClick() {

@@ -15,6 +15,7 @@
 #include "app/core/services.h"
 #include "app/transfers/szkielet_formularza.h"
 #include "registers/przkth.h"
+#include "transfers/biala_lista_przelewu.h"
 #include "transfers/dekoduj_adres.h"
 #include "transfers/formularz.h"
 #include "transfers/przelew.h"
@@ -106,6 +107,10 @@ class Tformularz_frm : public SzkieletFormularza {
     QGroupBox* grupa_mpp();
     // Shows the split payment's group while its box is ticked; the title edits give way to its text.
     void pokaz_mpp();
+    // Checks an order over the limit against the held white list and asks when its payee is not on it;
+    // returns whether to store. The result goes into the record by save_data.
+    bool biala_lista_do_zapisu(const TPrzelew& p);
+    std::optional<KontrolaBialejListy> wynik_bialej_listy_;
 };
 
 }  // namespace zlx::app

@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include "app/core/services.h"
+#include "app/transfers/formularz_form.h"
 #include "app/transfers/przelew_list_master.h"
 #include "app/transfers/przelew_list_model.h"
 #include "bialalista/magazyn.h"
@@ -107,6 +108,57 @@ TEST_F(BialaListaListy, TheCommandChecksTheTickedOrdersAndSaysHowMany) {
     EXPECT_EQ(dane(lista, nietkniety, Qt::DisplayRole).toString(), "") << "not ticked";
     EXPECT_EQ(load_przelew(db.ds, czynny).bl_data, dzis);
     EXPECT_EQ(lista.model().zaznaczone().size(), 3u) << "the ticks stay";
+}
+
+TEST_F(BialaListaListy, TheBankScreenAsksBeforeStoringAnOrderOffTheListAndStoresTheResult) {
+    zapisz_wykaz();
+    struct Case {
+        const char* name;
+        std::string nip;
+        std::int64_t zloty;
+        std::vector<bool> answers;  // to the white list's question, in turn
+        bool stored;
+        std::int32_t wynik;
+    } cases[] = {
+        {"off the list, No keeps the screen", kNipObcy, 20000, {false}, false, 0},
+        {"off the list, Yes stores the result", kNipObcy, 20000, {true}, true, 3},
+        {"on the active list: no question", kNipCzynny, 20000, {}, true, 1},
+        {"at the limit: not checked, no question", kNipObcy, 15000, {}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrzKth k;
+        k.nazwa = "Dostawca " + c.nip;
+        k.nip = c.nip;
+        ASSERT_TRUE(save_kontrah(db.ds, k));
+        TPrzelew p = nowy_przelew();
+        p.id_kontrah = k.ID1;
+        p.dost_nazwa = k.nazwa;
+        p.dost_konto = kNrb;
+        p.kwota_money = Currency::from_zloty(c.zloty);
+        p.data = dzis;
+        ASSERT_TRUE(save_przelew(db.ds, p));
+
+        dialogs.shown.clear();
+        dialogs.answers.assign(c.answers.begin(), c.answers.end());
+        Tformularz_frm f(services);
+        f.set_przelew_data(load_przelew(db.ds, p.nr_id));
+        ASSERT_TRUE(test::show_offscreen(f));
+        f.zapisz_btnClick();
+        EXPECT_EQ(dialogs.shown.size(), c.answers.size());
+        if (!c.answers.empty()) {
+            EXPECT_EQ(dialogs.shown[0].kind, "question");
+            EXPECT_NE(dialogs.shown[0].text.indexOf(QString::fromStdString(kNipObcy)), -1)
+                << dialogs.shown[0].text.toStdString();
+        }
+        EXPECT_EQ(f.isVisible(), !c.stored);
+        EXPECT_EQ(f.result(), c.stored ? QDialog::Accepted : QDialog::Rejected);
+        const TPrzelew zapisany = load_przelew(db.ds, p.nr_id);
+        EXPECT_EQ(zapisany.bl_wynik, c.wynik);
+        if (c.wynik != 0) {
+            EXPECT_EQ(zapisany.bl_data, dzis);
+        }
+    }
 }
 
 TEST_F(BialaListaListy, ManyOrdersAreCheckedUnderAProgressWindow) {
