@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+#ifdef ZLX_IPSEC_MB
+#include <intel-ipsec-mb.h>
+#endif
+
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -53,6 +57,81 @@ std::string skrot_wykazu(std::string_view tekst, unsigned transformacje) {
     }
     return s;
 }
+
+#ifdef ZLX_IPSEC_MB
+
+namespace {
+
+struct MgrFree {
+    void operator()(IMB_MGR* m) const { free_mb_mgr(m); }
+};
+
+}  // namespace
+
+std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, unsigned transformacje) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    // One chain alone runs faster through libcrypto than through a single vector lane.
+    if (teksty.size() < 2) {
+        std::vector<std::string> out;
+        for (const std::string& t : teksty)
+            out.push_back(skrot_wykazu(t, transformacje));
+        return out;
+    }
+    const std::unique_ptr<IMB_MGR, MgrFree> mgr(alloc_mb_mgr(0));
+    if (!mgr) throw std::runtime_error("błąd obliczania skrótu SHA-512");
+    IMB_ARCH arch{};
+    init_mb_mgr_auto(mgr.get(), &arch);
+    std::vector<std::string> s = teksty;
+    std::vector<std::array<unsigned char, 64>> skroty(s.size());
+    for (unsigned r = 0; r < transformacje; ++r) {
+        std::size_t gotowe = 0;
+        const auto odbierz = [&](IMB_JOB* job) {
+            if (!job) return;
+            if (job->status != IMB_STATUS_COMPLETED)
+                throw std::runtime_error("błąd obliczania skrótu SHA-512");
+            ++gotowe;
+        };
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            IMB_JOB* job = IMB_GET_NEXT_JOB(mgr.get());
+            job->cipher_direction = IMB_DIR_ENCRYPT;
+            job->chain_order = IMB_ORDER_HASH_CIPHER;
+            job->cipher_mode = IMB_CIPHER_NULL;
+            job->hash_alg = IMB_AUTH_SHA_512;
+            job->src = reinterpret_cast<const std::uint8_t*>(s[i].data());
+            job->dst = nullptr;
+            job->cipher_start_src_offset_in_bytes = 0;
+            job->msg_len_to_cipher_in_bytes = 0;
+            job->hash_start_src_offset_in_bytes = 0;
+            job->msg_len_to_hash_in_bytes = s[i].size();
+            job->auth_tag_output = skroty[i].data();
+            job->auth_tag_output_len_in_bytes = 64;
+            odbierz(IMB_SUBMIT_JOB(mgr.get()));
+        }
+        while (IMB_JOB* job = IMB_FLUSH_JOB(mgr.get()))
+            odbierz(job);
+        if (gotowe != s.size()) throw std::runtime_error("błąd obliczania skrótu SHA-512");
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            s[i].resize(128);
+            for (std::size_t j = 0; j < 64; ++j) {
+                s[i][2 * j] = kHex[skroty[i][j] >> 4];
+                s[i][2 * j + 1] = kHex[skroty[i][j] & 15];
+            }
+        }
+    }
+    return s;
+}
+
+#else
+
+std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, unsigned transformacje) {
+    std::vector<std::string> out;
+    out.reserve(teksty.size());
+    for (const std::string& t : teksty)
+        out.push_back(skrot_wykazu(t, transformacje));
+    return out;
+}
+
+#endif
 
 std::optional<std::uint64_t> prefiks_skrotu(std::string_view hex) {
     if (hex.size() != 128) return std::nullopt;

@@ -27,6 +27,21 @@ TEST(BialaListaSkrot, ReproducesTheMinistrysExample) {
               "23643ce80e2a9ac94fa54ca49f");
 }
 
+TEST(BialaListaSkrot, ManyChainsAtOnceGiveWhatEachGivesAlone) {
+    // More texts than vector lanes, of different lengths (the first round), the Ministry's among them.
+    std::vector<std::string> teksty = {"20191018143572123034102012221314181237774212", "abc", ""};
+    for (int i = 0; i < 20; ++i)
+        teksty.push_back("20261211" + std::to_string(1000000000 + i) +
+                         std::string(static_cast<std::size_t>(i), '7'));
+    for (unsigned rundy : {0u, 1u, 2u, 5000u}) {
+        const std::vector<std::string> razem = skroty_wykazu(teksty, rundy);
+        ASSERT_EQ(razem.size(), teksty.size());
+        for (std::size_t i = 0; i < teksty.size(); ++i)
+            EXPECT_EQ(razem[i], skrot_wykazu(teksty[i], rundy)) << "text " << i << ", rounds " << rundy;
+    }
+    EXPECT_TRUE(skroty_wykazu({}, 5000).empty());
+}
+
 TEST(BialaListaSkrot, PrefixReadsOnlyWholeDigests) {
     const std::string hex = skrot_wykazu("x", 1);
     EXPECT_EQ(prefiks_skrotu(hex), std::stoull(hex.substr(0, 16), nullptr, 16));
