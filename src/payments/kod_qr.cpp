@@ -13,7 +13,7 @@ std::string pole_tekstowe(const std::string& tekst, std::size_t dlugosc) {
     std::string czysty;
     for (char ch : tekst)
         czysty += (ch == '|' || ch == '\r' || ch == '\n' || ch == '\t') ? ' ' : ch;
-    return utf8_left(trim(utf8_sanitize(czysty)), dlugosc);
+    return trim(utf8_left(trim(utf8_sanitize(czysty)), dlugosc));
 }
 
 }  // namespace
