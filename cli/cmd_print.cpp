@@ -103,7 +103,7 @@ int run_print(const Args& args) {
     }
 
     SterowanieWydrukiem s;
-    s.set_nip_odbiorcy([&ds](std::int32_t id) { return get_kontrah(ds, id).nip; });
+    s.set_nip_odbiorcy([&ds](std::int32_t id) { return nip_kontrahenta(ds, id); });
     przekaz(s, lista);
     const std::vector<std::string> pozycje = s.pozycje();
     if (pozycja < 0 || pozycja >= static_cast<int>(pozycje.size()) || to_int(uklad, -2) != pozycja) {

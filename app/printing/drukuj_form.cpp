@@ -22,7 +22,7 @@ Tdrukuj_frm::Tdrukuj_frm(const Services& services, WyjscieWydruku* wyjscie, QWid
         wyjscie = wlasne_wyjscie_.get();
     }
     wyjscie_ = wyjscie;
-    sterowanie_.set_nip_odbiorcy([ds = &services_.ds](std::int32_t id) { return get_kontrah(*ds, id).nip; });
+    sterowanie_.set_nip_odbiorcy([ds = &services_.ds](std::int32_t id) { return nip_kontrahenta(*ds, id); });
     setWindowTitle(QStringLiteral("Drukuj"));
     raporty_->setObjectName(QStringLiteral("raporty_lst"));
     raporty_->setMinimumWidth(420);

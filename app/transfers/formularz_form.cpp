@@ -23,8 +23,6 @@
 #include "app/transfers/daty_qt.h"
 #include "app/transfers/formularz_wspolne.h"
 #include "app/transfers/frmDekodujAdres_form.h"
-#include "app/transfers/frmOpisZnacznikow_form.h"
-#include "app/transfers/obrazki_przelewow.h"
 #include "app/transfers/wybory_rejestrow.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -34,7 +32,6 @@
 #include "registers/firma_my_store.h"
 #include "registers/kontrah_store.h"
 #include "registers/slowniki.h"
-#include "registers/znaczniki.h"
 #include "transfers/format_kwoty.h"
 #include "transfers/lista_sql.h"
 
@@ -188,8 +185,6 @@ void Tformularz_frm::zbuduj() {
         gora->removeWidget(w.znaczniki_btn);
         delete w.znaczniki_btn;
         w.znaczniki_btn = nullptr;
-    } else {
-        connect(w.znaczniki_btn, &QPushButton::clicked, this, &Tformularz_frm::znaczniki_btnClick);
     }
 
     auto* tytul = new QGroupBox(kreator_ ? QString() : QStringLiteral("Tytułem, kwota"));
@@ -413,20 +408,6 @@ void Tformularz_frm::dodaj_do_slownika_btnClick() {
         return;
     }
     if (save_slowtyt(ds_, *t)) services_.dialogs.information(this, q(kTytulDodany));
-}
-
-void Tformularz_frm::kalkulator() {
-    uruchom_kalkulator(services_, this);
-}
-
-void Tformularz_frm::kalkulator_btnClick() {
-    kalkulator();
-}
-
-void Tformularz_frm::znaczniki_btnClick() {
-    TfrmOpisZnacznikow screen(services_, this);
-    screen.set_kategoria(kZnacznikiPrzelewow);
-    services_.screens.show_modal(screen);
 }
 
 std::optional<DekodowanyAdres> Tformularz_frm::dekoduj() {

@@ -53,8 +53,6 @@ class Tformularz_frm : public SzkieletFormularza {
     void lista_firm_wlasnych_btnClick() override;
     void slownik_tytulow_btnClick();
     void dodaj_do_slownika_btnClick();
-    void kalkulator_btnClick();
-    void znaczniki_btnClick();
     void dekoduj_adres_odb_btnClick();
     void dekoduj_adres_wyst_btnClick();
 
@@ -97,7 +95,6 @@ class Tformularz_frm : public SzkieletFormularza {
     void pokaz_pola(const PolaFormularza& pola);
     // Opens the decoder; returns its edits after OK.
     std::optional<DekodowanyAdres> dekoduj();
-    void kalkulator();
 
     const bool kreator_;
 

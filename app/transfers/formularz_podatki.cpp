@@ -122,8 +122,6 @@ void Tformularz_podatki_frm::zbuduj() {
     auto* lista_firm = przycisk_formularza("Lista [F3]", "Wybierz firmę własną z listy");
     connect(lista_us, &QPushButton::clicked, this, &Tformularz_podatki_frm::lista_kth_btnClick);
     connect(lista_firm, &QPushButton::clicked, this, &Tformularz_podatki_frm::lista_firm_wlasnych_btnClick);
-    connect(w.znaczniki_btn, &QPushButton::clicked, this,
-            [this] { pokaz_opisy_znacznikow(services_, this); });
 
     auto* urzad = new QGroupBox(QStringLiteral("Urząd Skarbowy"));
     auto* u = new QGridLayout(urzad);

@@ -108,8 +108,6 @@ void Tformularz_zus_frm::zbuduj() {
 
     auto* lista_firm = przycisk_formularza("Lista [F3]", "Wybierz wystawiającego z listy");
     connect(lista_firm, &QPushButton::clicked, this, &Tformularz_zus_frm::lista_firm_wlasnych_btnClick);
-    connect(w.znaczniki_btn, &QPushButton::clicked, this,
-            [this] { pokaz_opisy_znacznikow(services_, this); });
 
     nrs_grupa_ = new QGroupBox(QStringLiteral("Odbiorca"));
     auto* n = new QFormLayout(nrs_grupa_);

@@ -25,6 +25,8 @@ SzkieletFormularza::SzkieletFormularza(const Services& services, RodzajEkranu ro
       przelew_(nowy_przelew()) {
     setWindowTitle(tytul);
     w.drukujdate_chbox->setChecked(drukuj_date(rodzaj));
+    connect(w.znaczniki_btn, &QPushButton::clicked, this,
+            [this] { pokaz_opisy_znacznikow(services_, this); });
     on_key(*this, QKeySequence(Qt::Key_F3), [this] { lista_firm_wlasnych_btnClick(); });
     on_key(*this, QKeySequence(Qt::Key_F5), [this] { uruchom_kalkulator(services_, this); });
     on_key(*this, QKeySequence(Qt::Key_F8), [this] { drukuj_btnClick(); });

@@ -35,10 +35,27 @@ int cyfra_hex(char c) {
     return -1;
 }
 
+// Writes a 64-byte digest as 128 lowercase hex digits over s.
+void na_hex(const unsigned char* skrot, std::string& s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    s.resize(128);
+    for (std::size_t j = 0; j < 64; ++j) {
+        s[2 * j] = kHex[skrot[j] >> 4];
+        s[2 * j + 1] = kHex[skrot[j] & 15];
+    }
+}
+
+std::vector<std::string> po_kolei(const std::vector<std::string>& teksty, unsigned transformacje) {
+    std::vector<std::string> out;
+    out.reserve(teksty.size());
+    for (const std::string& t : teksty)
+        out.push_back(skrot_wykazu(t, transformacje));
+    return out;
+}
+
 }  // namespace
 
 std::string skrot_wykazu(std::string_view tekst, unsigned transformacje) {
-    static constexpr char kHex[] = "0123456789abcdef";
     const std::unique_ptr<EVP_MD_CTX, CtxFree> ctx(EVP_MD_CTX_new());
     std::array<unsigned char, EVP_MAX_MD_SIZE> skrot{};
     std::string s(tekst);
@@ -49,11 +66,7 @@ std::string skrot_wykazu(std::string_view tekst, unsigned transformacje) {
             EVP_DigestUpdate(ctx.get(), s.data(), s.size()) != 1 ||
             EVP_DigestFinal_ex(ctx.get(), skrot.data(), &dlugosc) != 1 || dlugosc != 64)
             throw std::runtime_error("błąd obliczania skrótu SHA-512");
-        s.resize(128);
-        for (std::size_t j = 0; j < 64; ++j) {
-            s[2 * j] = kHex[skrot[j] >> 4];
-            s[2 * j + 1] = kHex[skrot[j] & 15];
-        }
+        na_hex(skrot.data(), s);
     }
     return s;
 }
@@ -69,14 +82,8 @@ struct MgrFree {
 }  // namespace
 
 std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, unsigned transformacje) {
-    static constexpr char kHex[] = "0123456789abcdef";
     // One chain alone runs faster through libcrypto than through a single vector lane.
-    if (teksty.size() < 2) {
-        std::vector<std::string> out;
-        for (const std::string& t : teksty)
-            out.push_back(skrot_wykazu(t, transformacje));
-        return out;
-    }
+    if (teksty.size() < 2) return po_kolei(teksty, transformacje);
     const std::unique_ptr<IMB_MGR, MgrFree> mgr(alloc_mb_mgr(0));
     if (!mgr) throw std::runtime_error("błąd obliczania skrótu SHA-512");
     IMB_ARCH arch{};
@@ -110,13 +117,8 @@ std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, u
         while (IMB_JOB* job = IMB_FLUSH_JOB(mgr.get()))
             odbierz(job);
         if (gotowe != s.size()) throw std::runtime_error("błąd obliczania skrótu SHA-512");
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            s[i].resize(128);
-            for (std::size_t j = 0; j < 64; ++j) {
-                s[i][2 * j] = kHex[skroty[i][j] >> 4];
-                s[i][2 * j + 1] = kHex[skroty[i][j] & 15];
-            }
-        }
+        for (std::size_t i = 0; i < s.size(); ++i)
+            na_hex(skroty[i].data(), s[i]);
     }
     return s;
 }
@@ -124,11 +126,7 @@ std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, u
 #else
 
 std::vector<std::string> skroty_wykazu(const std::vector<std::string>& teksty, unsigned transformacje) {
-    std::vector<std::string> out;
-    out.reserve(teksty.size());
-    for (const std::string& t : teksty)
-        out.push_back(skrot_wykazu(t, transformacje));
-    return out;
+    return po_kolei(teksty, transformacje);
 }
 
 #endif

@@ -116,6 +116,10 @@ TPrzKth get_kontrah(TGlAdoDs_mod& ds, std::int32_t key) {
     return czytaj(ds, "SELECT " + lista_odczytu() + " FROM kontrach where ID1=" + sql_int(key));
 }
 
+std::string nip_kontrahenta(TGlAdoDs_mod& ds, std::int32_t key) {
+    return key == 0 ? std::string() : get_kontrah(ds, key).nip;
+}
+
 TPrzKth get_kontrah_where(TGlAdoDs_mod& ds, const std::string& clause) {
     return czytaj(ds, "SELECT " + lista_odczytu() + " FROM kontrach " + clause);
 }

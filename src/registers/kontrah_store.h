@@ -18,6 +18,8 @@ std::span<const Kolumna<TPrzKth>> kolumny_kontrach();
 class TGlAdoDs_mod;
 
 TPrzKth get_kontrah(TGlAdoDs_mod& ds, std::int32_t key);
+// Returns the NIP of the counterparty with the key, "" for key 0 or a key no row has.
+std::string nip_kontrahenta(TGlAdoDs_mod& ds, std::int32_t key);
 // Reads with the caller's clause after "FROM kontrach " (" where nazwa='...'"); when several rows
 // match, the last one read wins.
 TPrzKth get_kontrah_where(TGlAdoDs_mod& ds, const std::string& clause);

@@ -16,10 +16,6 @@ namespace {
 // Orders checked between two progress reports: each check is thousands of hash rounds per candidate.
 constexpr std::size_t kPartia = 32;
 
-std::string nip_kontrahenta(TGlAdoDs_mod& ds, std::int32_t id_kontrah) {
-    return id_kontrah == 0 ? std::string() : get_kontrah(ds, id_kontrah).nip;
-}
-
 void zapisz(KontrolaBialejListy& k, const WynikBialejListy& w, const Wykaz* wykaz) {
     k.bl_wynik = kod_wyniku(w.status);
     k.bl_data = w.status == StatusBialejListy::brak_wykazu || !wykaz ? TDateTime() : wykaz->dzien;
