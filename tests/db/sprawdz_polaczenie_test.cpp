@@ -109,5 +109,30 @@ TEST(SprawdzPolaczenie, TellsWhatAFilePathHolds) {
     }
 }
 
+// Server addresses whose answer needs no server.
+TEST(SprawdzPolaczenie, TellsAServerAddressThatCannotBeUsed) {
+    TempFolder no_server;  // a socket folder where nothing listens
+    struct Case {
+        std::string address;
+        StanBazy stan;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"postgresql:///zlecenia?host=" + no_server.path() + "&user=biuro", StanBazy::serwer_nieosiagalny,
+         "„" + no_server.path() + "” nie odpowiada"},
+        {"postgresql://[::1/zlecenia", StanBazy::zly_adres, "Wzór: postgresql://użytkownik@serwer:port/baza"},
+        {"postgres:///zlecenia?nieznana_opcja=1", StanBazy::zly_adres, "jest nieprawidłowy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        WynikSprawdzenia w = sprawdz_polaczenie(c.address);
+        EXPECT_EQ(w.stan, c.stan) << w.komunikat;
+        EXPECT_NE(w.komunikat.find(c.fragment), std::string::npos) << w.komunikat;
+        ZalozenieBazy z = utworz_baze_serwera(c.address);
+        EXPECT_FALSE(z.zalozona);
+        EXPECT_EQ(z.komunikat, w.komunikat);
+    }
+}
+
 }  // namespace
 }  // namespace zlx::test
