@@ -142,14 +142,15 @@ WynikSprawdzenia sprawdz_plik(const std::string& path) {
             return blad_pliku(db.get(), path);
         return baza_programu(static_cast<int>(v[0]));
     };
-    const std::string pusta =
-        path == domyslna_sciezka_bazy()
-            ? "Baza danych jest pusta. Program przygotuje ją (założy tabele) przy najbliższym uruchomieniu."
-            : "Plik " + q(path) +
-                  " jest pustą bazą danych (bez tabel). Program zakłada bazę sam tylko w "
-                  "domyślnym miejscu (" +
-                  domyslna_sciezka_bazy() + "); wskaż bazę danych programu.";
-    return rozpoznaj(t, wersja, path, pusta);
+    if (t.ile == 0 && path != domyslna_sciezka_bazy())
+        return wynik(StanBazy::pusty_plik,
+                     "Plik " + q(path) +
+                         " jest pustą bazą danych (bez tabel). Program zakłada bazę sam tylko "
+                         "w domyślnym miejscu (" +
+                         domyslna_sciezka_bazy() + "); wskaż bazę danych programu.");
+    return rozpoznaj(
+        t, wersja, path,
+        "Baza danych jest pusta. Program przygotuje ją (założy tabele) przy najbliższym uruchomieniu.");
 }
 
 // ---- a database on a server

@@ -20,7 +20,8 @@ enum class StanBazy {
     nie_baza,             // a folder, or a file that is no SQLite database
     baza_access,          // the older version's Access file (it has to be imported)
     obca_baza,            // tables, but none of this program's
-    pusta_baza,           // no tables at all
+    pusta_baza,           // no tables at all; the program prepares it at its first connection
+    pusty_plik,           // an SQLite file without tables away from the default path: not prepared
     baza_programu,        // a database of this program; see wersja
     blad,                 // anything else; the message carries the engine's text
 };

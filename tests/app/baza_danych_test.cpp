@@ -112,5 +112,33 @@ TEST_F(BazaDanych, RefusedWriteIsReportedAndTheScreenStaysOpen) {
     EXPECT_TRUE(screen.isVisible());
 }
 
+TEST_F(BazaDanych, CheckTellsWhatThePathInTheBoxHolds) {
+    struct Case {
+        std::string path;
+        QString kind;
+        QString fragment;
+    };
+    const Case cases[] = {
+        // The fixture's connection made the default database.
+        {domyslna_sciezka_bazy(), QStringLiteral("information"), QStringLiteral("w bieżącej wersji (17)")},
+        {folder.file("brak.sqlite"), QStringLiteral("warning"), QStringLiteral("Nie ma pliku")},
+    };
+    TfrmBazaDanych screen(services);
+    ASSERT_TRUE(test::show_offscreen(screen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs.shown.clear();
+        screen.findChild<QLineEdit*>(QStringLiteral("sciezka_edt"))
+            ->setText(QString::fromStdString("  " + c.path));
+        test::button(screen, QStringLiteral("Sprawdź połączenie"))->click();
+
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, c.kind);
+        EXPECT_TRUE(dialogs.shown[0].text.contains(c.fragment)) << dialogs.shown[0].text.toStdString();
+    }
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(folder.file(kUstPrzelewIni))) << "checking saves nothing";
+}
+
 }  // namespace
 }  // namespace zlx::app

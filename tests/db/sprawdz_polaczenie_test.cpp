@@ -60,7 +60,7 @@ TEST(SprawdzPolaczenie, TellsWhatAFilePathHolds) {
          },
          StanBazy::nie_baza, 0, "„@” nie jest bazą danych"},
         {"empty file elsewhere, not prepared there",
-         [](TempProgramFolder& f) { return sqlite_file(f.file("pusta.sqlite"), {}); }, StanBazy::pusta_baza,
+         [](TempProgramFolder& f) { return sqlite_file(f.file("pusta.sqlite"), {}); }, StanBazy::pusty_plik,
          0, "zakłada bazę sam tylko w domyślnym miejscu"},
         {"empty file at the default path",
          [](TempProgramFolder&) {
