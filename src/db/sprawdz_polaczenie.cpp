@@ -4,14 +4,15 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/settings.h"
 #include "db/gl_ado_cn.h"
+#include "db/pg_engine.h"
 #include "db/schema.h"
+#include "db/sqlite_engine.h"
 
 namespace zlx {
 
@@ -25,10 +26,6 @@ constexpr const char* kWzorAdresu = "postgresql://użytkownik@serwer:port/baza";
 
 std::string q(const std::string& s) {
     return "„" + s + "”";
-}
-
-bool is_server_address(std::string_view a) {
-    return a.starts_with("postgresql://") || a.starts_with("postgres://");
 }
 
 WynikSprawdzenia wynik(StanBazy stan, std::string komunikat) {
@@ -68,15 +65,6 @@ WynikSprawdzenia rozpoznaj(const Tabele& t, CzytajWersje&& czytaj_wersje, const 
 }
 
 // ---- a database file
-
-bool is_access_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char head[19] = {};
-    in.read(head, sizeof head);
-    std::string_view h(head, static_cast<std::size_t>(in.gcount()));
-    return h.size() == sizeof head &&
-           (h.substr(4, 15) == "Standard Jet DB" || h.substr(4, 15) == "Standard ACE DB");
-}
 
 using Sqlite = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
@@ -130,9 +118,9 @@ WynikSprawdzenia sprawdz_plik(const std::string& path) {
     sqlite3_busy_timeout(db.get(), 2000);
     std::vector<long long> row;
     if (!first_row(db.get(),
+                   // Counted as the connection counts them to decide whether to prepare the database.
                    "SELECT count(*), coalesce(sum(lower(name)='tb_verdb'),0), "
-                   "coalesce(sum(lower(name)='kartoteka'),0) FROM sqlite_master "
-                   "WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                   "coalesce(sum(lower(name)='kartoteka'),0) FROM sqlite_master WHERE type='table'",
                    row))
         return blad_pliku(db.get(), path);
     const Tabele t{row[0], row[1] > 0, row[2] > 0};
@@ -237,14 +225,12 @@ struct Serwer {
 };
 
 WynikSprawdzenia zawartosc_serwera(PGconn* cn, const std::string& baza) {
-    Result r(
-        PQexec(cn,
-               "SELECT count(*), to_regclass('tb_verdb') IS NOT NULL, to_regclass('kartoteka') IS NOT NULL "
-               "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-               "WHERE c.relkind IN ('r','p','v','m','f') "
-               "AND n.nspname NOT IN ('pg_catalog','information_schema') "
-               "AND n.nspname NOT LIKE 'pg\\_toast%' AND n.nspname NOT LIKE 'pg\\_temp%'"),
-        &PQclear);
+    Result r(PQexec(cn,
+                    // Counted as the connection counts them to decide whether to prepare the database.
+                    "SELECT count(*), coalesce(sum((tablename = 'tb_verdb')::int), 0) > 0, "
+                    "coalesce(sum((tablename = 'kartoteka')::int), 0) > 0 "
+                    "FROM pg_catalog.pg_tables WHERE schemaname = current_schema()"),
+             &PQclear);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         return blad_serwera("Nie udało się odczytać bazy danych " + q(baza), PQerrorMessage(cn));
     const Tabele t{std::stoll(PQgetvalue(r.get(), 0, 0)), *PQgetvalue(r.get(), 0, 1) == 't',

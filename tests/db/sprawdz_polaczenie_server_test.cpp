@@ -2,11 +2,14 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "core/settings.h"
 #include "db/schema.h"
 #include "db/sprawdz_polaczenie.h"
+#include "tests/db/db_fixture.h"
 #include "tests/support/pg_server.h"
 
 namespace zlx::test {
@@ -48,44 +51,43 @@ struct Role {
 };
 
 TEST(SprawdzPolaczenieSerwer, TellsWhatTheServerHolds) {
+    TempProgramFolder folder;
     ServerDatabase db;
+    zapisz_sciezka_bazy(db.uri());
+    auto sql = [&db](std::string text) { return [&db, text] { run_in(db.uri(), text); }; };
     struct Case {
         const char* name;
-        std::vector<std::string> setup;  // run in the database first
+        std::function<void()> setup;
         StanBazy stan;
         int wersja;
         std::string fragment;
     };
-    const std::string verdb = "CREATE TABLE tb_verdb (ver_id integer primary key, ver_nbint integer)";
     const Case cases[] = {
-        {"empty", {}, StanBazy::pusta_baza, 0, "jest pusta. Program przygotuje ją"},
-        {"another program's",
-         {"CREATE TABLE klienci (id integer)"},
-         StanBazy::obca_baza,
-         0,
+        {"empty", [] {}, StanBazy::pusta_baza, 0, "jest pusta. Program przygotuje ją"},
+        // The program makes its tables in the current schema and looks for them only there.
+        {"a table in another schema only", sql("CREATE SCHEMA inny; CREATE TABLE inny.klienci (id integer)"),
+         StanBazy::pusta_baza, 0, "jest pusta"},
+        {"another program's", sql("CREATE TABLE klienci (id integer)"), StanBazy::obca_baza, 0,
          "innego programu"},
-        {"current version",
-         {"DROP TABLE klienci", verdb, "INSERT INTO tb_verdb VALUES (1, 17)"},
-         StanBazy::baza_programu,
-         kWersjaBazy,
-         "w bieżącej wersji (17)"},
-        {"older version",
-         {"UPDATE tb_verdb SET ver_nbint = 9"},
-         StanBazy::baza_programu,
-         9,
+        {"prepared by the program at its first connection",
+         [&] {
+             run_in(db.uri(), "DROP TABLE klienci");
+             RecordingMessages msgs;
+             TGlAdoCn_mod cn(msgs);
+             EXPECT_TRUE(cn.is_connected());
+         },
+         StanBazy::baza_programu, kWersjaBazy, "w bieżącej wersji (17)"},
+        {"older version", sql("UPDATE tb_verdb SET ver_nbint = 9"), StanBazy::baza_programu, 9,
          "w wersji 9. Program uaktualni"},
-        {"newer version", {"UPDATE tb_verdb SET ver_nbint = 18"}, StanBazy::baza_programu, 18, "nowszej niż"},
-        {"no version row", {"DELETE FROM tb_verdb"}, StanBazy::baza_programu, 0, "bez zapisanej wersji"},
-        {"oldest, without tb_verdb",
-         {"DROP TABLE tb_verdb", "CREATE TABLE kartoteka (nr_id integer)"},
-         StanBazy::baza_programu,
-         0,
+        {"newer version", sql("UPDATE tb_verdb SET ver_nbint = 18"), StanBazy::baza_programu, 18,
+         "nowszej niż"},
+        {"no version row", sql("DELETE FROM tb_verdb"), StanBazy::baza_programu, 0, "bez zapisanej wersji"},
+        {"oldest, without tb_verdb", sql("DROP TABLE tb_verdb"), StanBazy::baza_programu, 0,
          "bez zapisanej wersji"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& sql : c.setup)
-            run_in(db.uri(), sql);
+        c.setup();
         WynikSprawdzenia w = sprawdz_polaczenie(db.uri());
         EXPECT_EQ(w.stan, c.stan) << w.komunikat;
         EXPECT_EQ(w.wersja, c.wersja);

@@ -1,6 +1,7 @@
 #include "db/sprawdz_polaczenie.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,19 +9,21 @@
 #include "core/settings.h"
 #include "db/schema.h"
 #include "db/sql_format.h"
+#include "db/upgrade.h"
 #include "tests/db/db_fixture.h"
 #include "tests/support/fixtures.h"
 
 namespace zlx::test {
 namespace {
 
-// Makes an SQLite file at path and runs the statements in it.
+// Makes an SQLite file at path and runs the statements in it, as another program would.
 std::string sqlite_file(const std::string& path, std::initializer_list<const char*> statements) {
     write_text(path, "");
-    RecordingMessages msgs;
-    TGlAdoCn_mod cn(msgs, path);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     for (const char* s : statements)
-        cn.execute_native(s);
+        EXPECT_EQ(sqlite3_exec(db, s, nullptr, nullptr, nullptr), SQLITE_OK) << s;
+    sqlite3_close(db);
     return path;
 }
 
@@ -70,6 +73,13 @@ TEST(SprawdzPolaczenie, TellsWhatAFilePathHolds) {
              return domyslna_sciezka_bazy();
          },
          StanBazy::pusta_baza, 0, "przygotuje ją"},
+        {"only a view at the default path, prepared there",
+         [](TempProgramFolder&) {
+             std::filesystem::create_directories(
+                 std::filesystem::path(domyslna_sciezka_bazy()).parent_path());
+             return sqlite_file(domyslna_sciezka_bazy(), {"CREATE VIEW jeden AS SELECT 1 AS n"});
+         },
+         StanBazy::pusta_baza, 0, "przygotuje ją"},
         {"another program's database",
          [](TempProgramFolder& f) {
              return sqlite_file(f.file("obca.sqlite"), {"CREATE TABLE klienci (id integer, nazwa text)"});
@@ -105,6 +115,14 @@ TEST(SprawdzPolaczenie, TellsWhatAFilePathHolds) {
         EXPECT_EQ(std::filesystem::exists(path), existed);
         if (std::filesystem::is_regular_file(path)) {
             EXPECT_EQ(read_text(path), before);
+        }
+        if (w.stan == StanBazy::pusta_baza) {
+            // As promised: the program prepares it when it connects.
+            zapisz_sciezka_bazy(path);
+            RecordingMessages msgs;
+            TGlAdoCn_mod cn(msgs);
+            TGlAdoDs_mod ds(cn, msgs);
+            EXPECT_EQ(wersja_bazy(ds), kWersjaBazy);
         }
     }
 }
