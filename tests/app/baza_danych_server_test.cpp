@@ -3,33 +3,22 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "app/core/db_messages_box.h"
-#include "app/core/services.h"
 #include "app/db/baza_danych_form.h"
-#include "db/gl_ado_cn.h"
-#include "db/gl_ado_ds.h"
 #include "db/sprawdz_polaczenie.h"
-#include "tests/app/support/screen_test.h"
-#include "tests/app/support/scripted_dialogs.h"
+#include "tests/app/support/program_services.h"
 #include "tests/support/pg_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace zlx::app {
 namespace {
 
 TEST(BazaDanychSerwer, CheckOffersToCreateAMissingServerDatabase) {
-    test::TempProgramFolder folder;
-    test::ScriptedDialogs dialogs;
-    test::ScriptedScreens screens;
-    DbMessagesBox messages{dialogs};
-    TGlAdoCn_mod cn{messages};
-    TGlAdoDs_mod ds{cn, messages};
-    Services services{dialogs, screens, cn, ds};
+    test::ProgramServices program;
+    test::ScriptedDialogs& dialogs = program.dialogs;
     test::ServerDatabase placeholder;  // fails the test at once where no server was started
     const std::string name = placeholder.name() + "_nowa";
     const std::string uri = test::ServerDatabase::uri_of(name);
 
-    TfrmBazaDanych screen(services);
+    TfrmBazaDanych screen(program.services);
     ASSERT_TRUE(test::show_offscreen(screen));
     screen.findChild<QLineEdit*>(QStringLiteral("sciezka_edt"))->setText(QString::fromStdString(uri));
     QAbstractButton* sprawdz = test::button(screen, QStringLiteral("Sprawdź połączenie"));

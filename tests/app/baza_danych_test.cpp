@@ -8,14 +8,8 @@
 
 #include <filesystem>
 
-#include "app/core/db_messages_box.h"
-#include "app/core/services.h"
 #include "core/settings.h"
-#include "db/gl_ado_cn.h"
-#include "db/gl_ado_ds.h"
-#include "tests/app/support/screen_test.h"
-#include "tests/app/support/scripted_dialogs.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/support/program_services.h"
 
 namespace zlx::app {
 namespace {
@@ -32,16 +26,8 @@ std::string raw_value(const std::string& file, const std::string& key) {
     return text.substr(begin, text.find_first_of("\r\n", begin) - begin);
 }
 
-class BazaDanych : public ::testing::Test {
+class BazaDanych : public ::testing::Test, protected test::ProgramServices {
   protected:
-    test::TempProgramFolder folder;
-    test::ScriptedDialogs dialogs;
-    test::ScriptedScreens screens;
-    DbMessagesBox messages{dialogs};
-    TGlAdoCn_mod cn{messages};
-    TGlAdoDs_mod ds{cn, messages};
-    Services services{dialogs, screens, cn, ds};
-
     QString box(TfrmBazaDanych& screen) {
         return screen.findChild<QLineEdit*>(QStringLiteral("sciezka_edt"))->text();
     }
