@@ -218,6 +218,11 @@ WynikSprawdzenia blad_serwera(const std::string& co, const char* message) {
     return wynik(StanBazy::blad, co + ": " + m);
 }
 
+WynikSprawdzenia zly_adres() {
+    return wynik(StanBazy::zly_adres,
+                 std::string("Adres serwera bazy danych jest nieprawidłowy. Wzór: ") + kWzorAdresu);
+}
+
 struct Serwer {
     WynikSprawdzenia wynik;
     std::string baza;        // the database the address names (libpq's default when it names none)
@@ -246,35 +251,31 @@ WynikSprawdzenia zawartosc_serwera(PGconn* cn, const std::string& baza) {
                          " jest pusta. Program przygotuje ją (założy tabele) przy pierwszym połączeniu.");
 }
 
+// A result that comes before the database and the login are known.
+Serwer tylko(WynikSprawdzenia w) {
+    Serwer s;
+    s.wynik = std::move(w);
+    return s;
+}
+
 Serwer sprawdz_serwer(const Adres& adres) {
-    if (!adres.valid())
-        return {wynik(StanBazy::zly_adres,
-                      std::string("Adres serwera bazy danych jest nieprawidłowy. Wzór: ") + kWzorAdresu),
-                {},
-                {}};
+    if (!adres.valid()) return tylko(zly_adres());
     const std::string host = adres.value("host").empty() ? "localhost" : adres.value("host");
     switch (adres.ping()) {
         case PQPING_NO_ATTEMPT:
-            return {wynik(StanBazy::zly_adres,
-                          std::string("Adres serwera bazy danych jest nieprawidłowy. Wzór: ") + kWzorAdresu),
-                    {},
-                    {}};
+            return tylko(zly_adres());
         case PQPING_NO_RESPONSE:
-            return {
+            return tylko(
                 wynik(StanBazy::serwer_nieosiagalny,
                       "Serwer bazy danych " + q(host) +
                           " nie odpowiada. Sprawdź nazwę serwera i port oraz czy serwer działa i przyjmuje "
-                          "połączenia z tego komputera."),
-                {},
-                {}};
+                          "połączenia z tego komputera."));
         case PQPING_REJECT:
-            return {
+            return tylko(
                 wynik(StanBazy::serwer_odrzuca,
                       "Serwer bazy danych " + q(host) +
                           " nie przyjmuje teraz połączeń (uruchamia się albo zatrzymuje). Spróbuj ponownie "
-                          "za chwilę."),
-                {},
-                {}};
+                          "za chwilę."));
         case PQPING_OK:
             break;
     }

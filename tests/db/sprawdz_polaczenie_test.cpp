@@ -124,6 +124,12 @@ TEST(SprawdzPolaczenie, TellsWhatAFilePathHolds) {
             TGlAdoDs_mod ds(cn, msgs);
             EXPECT_EQ(wersja_bazy(ds), kWersjaBazy);
         }
+        if (w.stan == StanBazy::pusty_plik) {
+            // As told: the program does not prepare it.
+            RecordingMessages msgs;
+            TGlAdoCn_mod cn(msgs, path);
+            EXPECT_EQ(cn.table_schema("tb_verdb"), nullptr);
+        }
     }
 }
 
@@ -138,6 +144,7 @@ TEST(SprawdzPolaczenie, TellsAServerAddressThatCannotBeUsed) {
     const Case cases[] = {
         {"postgresql:///zlecenia?host=" + no_server.path() + "&user=biuro", StanBazy::serwer_nieosiagalny,
          "„" + no_server.path() + "” nie odpowiada"},
+        {"postgresql://127.0.0.1:1/zlecenia", StanBazy::serwer_nieosiagalny, "„127.0.0.1” nie odpowiada"},
         {"postgresql://[::1/zlecenia", StanBazy::zly_adres, "Wzór: postgresql://użytkownik@serwer:port/baza"},
         {"postgres:///zlecenia?nieznana_opcja=1", StanBazy::zly_adres, "jest nieprawidłowy"},
     };
