@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "db/gl_ado_cn.h"
 #include "tests/db/db_fixture.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace zlx::test {
