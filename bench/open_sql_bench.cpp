@@ -103,7 +103,8 @@ void BM_open_sql(benchmark::State& state) {
 // SQLite alone: the same query stepped through, every column fetched as its own type.
 void BM_sqlite3_c_api(benchmark::State& state) {
     bench::BazaBench& db = database();
-    sqlite3* h = db.cn->get_glCn();
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(db.cn->sciezka().c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
     std::size_t rows = 0;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
@@ -125,6 +126,7 @@ void BM_sqlite3_c_api(benchmark::State& state) {
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(bytes);
     }
+    sqlite3_close_v2(h);
     state.counters["rows"] = static_cast<double>(rows);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
 // The one database connection. The database is an SQLite file at sciezka_bazy (default: the program
-// folder + "data/przDB.sqlite"), read on every connect and used unchanged. The default database is
-// created at the current schema when missing; a path the user set that does not exist is not
-// created, so a mistyped path never looks like an empty database. Several program instances may
-// share the file: a busy database is waited for (up to 15 s, told to the messages' database_busy once
-// the wait lasts), the rollback journal works on network folders, and nothing holds a read open
-// between statements, so other instances' writes show at the next query.
+// folder + "data/przDB.sqlite"), or a PostgreSQL server when sciezka_bazy holds a connection URI
+// ("postgresql://user@host:port/dbname"), read on every connect and used unchanged. The default
+// database is created at the current schema when missing, and so is a server database that has no
+// tables yet; a file path the user set that does not exist is not created, so a mistyped path never
+// looks like an empty database. Several program instances may share the database: a busy database is
+// waited for (up to 15 s, told to the messages' database_busy once the wait lasts), the file's
+// rollback journal works on network folders, and nothing holds a read open between statements, so
+// other instances' writes show at the next query.
 //
-// Statements are written in the Jet dialect the whole program uses and translated on the way in
-// (db/jet_sql.h). Text compares and sorts on this connection without regard to letter case and in
-// Polish order; LIKE ignores letter case, Polish letters included.
+// Statements are written in the Jet dialect the whole program uses and translated on the way in for
+// the engine in use (db/jet_sql.h). Text compares and sorts on this connection without regard to
+// letter case and in Polish order; LIKE ignores letter case, Polish letters included.
 
 #include <chrono>
 #include <map>
@@ -19,10 +21,9 @@
 #include <string_view>
 
 #include "db/db_messages.h"
+#include "db/engine.h"
 #include "db/result_set.h"
 #include "db/table_schema.h"
-
-struct sqlite3;
 
 namespace zlx {
 
@@ -49,12 +50,13 @@ class TGlAdoCn_mod {
     // Closes any open connection, reads the path and opens it. On failure shows kNieMoznaPolaczyc
     // (or kBazaAccess for an Access file) and stays closed. Returns is_connected().
     bool connect_db();
-    // Connects as connect_db does, to the given file instead of sciezka_bazy (the import uses it).
+    // Connects as connect_db does, to the given file or server instead of sciezka_bazy (the import
+    // uses it); a server database without tables is left as it is.
     bool connect_db_at(const std::string& path);
     void disconnect_db();
-    bool is_connected() const { return db_ != nullptr; }
-    // Returns the open SQLite handle, nullptr when closed.
-    sqlite3* get_glCn() const { return db_; }
+    bool is_connected() const { return engine_ != nullptr; }
+    // Whether the database is a PostgreSQL server (false when closed).
+    bool is_server() const { return engine_ && engine_->dialect() == Dialect::postgresql; }
     // Returns "Data Source=" + path of the last connect.
     const std::string& get_string_polaczenia() const { return connection_string_; }
     // Returns the database path of the last connect.
@@ -68,24 +70,26 @@ class TGlAdoCn_mod {
     // Returns the columns of a table as the file declares them (nullptr when there is no such table).
     const TableSchema* table_schema(std::string_view table);
 
-    // Runs SQLite's own text (no translation); for the few steps Jet has no words for.
+    // Runs the engine's own text (no translation); for the few steps Jet has no words for.
     void execute_native(const std::string& sql);
 
+    // Whether a transaction is open on the connection.
+    bool in_transaction() const { return engine_ && engine_->in_transaction(); }
+    // Opens a transaction holding the database's write lock (WriteTransaction uses it).
+    void begin_write();
+
     // Sets how long a statement waits for a busy database before it fails (tests shorten it).
-    void set_busy_timeout(std::chrono::milliseconds timeout) { busy_timeout_ = timeout; }
+    void set_busy_timeout(std::chrono::milliseconds timeout) { wait_.timeout = timeout; }
 
   private:
     class WaitNotice;
-    static int on_busy(void* self, int count);
-    bool open(bool create);
+    bool connect_to(const std::string& path, bool prepare);
+    bool open_file(bool create);
     void refresh_schema_cache();
 
     DbMessages& messages_;
-    std::chrono::milliseconds busy_timeout_{15000};
-    std::chrono::steady_clock::time_point busy_since_;
-    bool busy_shown_ = false;
-    int depth_ = 0;
-    sqlite3* db_ = nullptr;
+    BusyWait wait_{messages_};
+    std::unique_ptr<Engine> engine_;
     std::string path_;
     std::string connection_string_;
     long long schema_version_ = -1;

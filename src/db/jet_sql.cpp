@@ -20,6 +20,7 @@ enum class Tok { space, word, ident, string, number, date, punct };
 struct Token {
     Tok type;
     std::string text;  // word/punct/number/space: as written; ident: the name; string/date: the value
+    std::string before = {}, after = {};  // written around the token (the server's LIKE and ORDER BY)
 };
 
 std::string upper_ascii(std::string_view s) {
@@ -27,6 +28,40 @@ std::string upper_ascii(std::string_view s) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
+}
+
+std::string lower_ascii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// An amount as the server's numeric reads it: "-1234.5".
+std::string decimal_text(Currency c) {
+    std::string t = c.to_exact_text();
+    for (char& ch : t)
+        if (ch == ',') ch = '.';
+    return t;
+}
+
+// The server's type for a column: types of the same kinds as the file's declared types.
+std::string server_type(std::string_view declared) {
+    switch (kind_of_declared_type(declared)) {
+        case ColumnKind::money:
+            return "numeric(19,4)";
+        case ColumnKind::date:
+            return "timestamp(0)";
+        case ColumnKind::text:
+            return "text COLLATE " + std::string(kKolacjaSerwera);
+        case ColumnKind::floating:
+            return upper_ascii(declared) == "REAL" ? "real" : "double precision";
+        case ColumnKind::integer:
+            return upper_ascii(declared) == "INTEGER" ? "bigint" : "smallint";
+        case ColumnKind::other:
+            break;
+    }
+    return std::string(declared);
 }
 
 bool is_word_start(char c) {
@@ -182,7 +217,8 @@ std::optional<std::string> plain_number(std::string_view text, bool whole_only) 
 
 class Translator {
   public:
-    Translator(std::string_view sql, const SchemaLookup& schema) : sql_(sql), schema_(schema) {
+    Translator(std::string_view sql, const SchemaLookup& schema, Dialect dialect)
+        : sql_(sql), schema_(schema), server_(dialect == Dialect::postgresql) {
         toks_ = tokenize(sql);
         for (std::size_t i = 0; i < toks_.size(); ++i)
             if (toks_[i].type != Tok::space) sig_.push_back(i);
@@ -205,6 +241,10 @@ class Translator {
         }
         if (verb != "CREATE" && verb != "ALTER") coerce_comparisons();
         if (verb == "SELECT") find_money_aggregates(out);
+        if (server_) {
+            like_in_lower_case();
+            empty_values_first();
+        }
         out.sql = render();
         return out;
     }
@@ -274,7 +314,11 @@ class Translator {
             std::optional<Currency> c = Currency::parse((negative ? "-" : "") + t.text);
             if (!c) mismatch(t);
             if (negative) erase(k - 1);
-            t = {Tok::number, std::to_string(c->raw())};
+            t = {Tok::number, server_ ? decimal_text(*c) : std::to_string(c->raw())};
+        } else if (kind == ColumnKind::text) {
+            // The server compares no text with a number; Jet and SQLite read the number as text.
+            if (t.type == Tok::number) t = {Tok::string, (negative ? "-" : "") + t.text};
+            if (negative) erase(k - 1);
         } else if (kind == ColumnKind::integer || kind == ColumnKind::floating) {
             if (t.type != Tok::string) return;
             if (auto n = plain_number(t.text, kind == ColumnKind::integer)) t = {Tok::number, *n};
@@ -320,9 +364,10 @@ class Translator {
                                         t.text == "||" || t.text == "&");
     }
 
-    static bool needs_coercion(const ColumnSchema* c) {
+    bool needs_coercion(const ColumnSchema* c) const {
         return c && (c->kind == ColumnKind::money || c->kind == ColumnKind::date ||
-                     c->kind == ColumnKind::integer || c->kind == ColumnKind::floating);
+                     c->kind == ColumnKind::integer || c->kind == ColumnKind::floating ||
+                     (server_ && c->kind == ColumnKind::text));
     }
 
     // column op literal, literal op column, column BETWEEN literal AND literal and column [NOT] IN
@@ -499,7 +544,7 @@ class Translator {
                 erase(e);
             end += 3;
         }
-        at(t) = {Tok::word, declared_type_for_jet(at(t).text, width)};
+        at(t) = {Tok::word, declared_type_for_jet(at(t).text, width, server_ ? Dialect::postgresql : Dialect::sqlite)};
         return end;
     }
 
@@ -522,6 +567,12 @@ class Translator {
             if (!at_start) continue;
             at_start = false;
             std::string w = at(k).type == Tok::word ? upper_ascii(at(k).text) : "";
+            // The server names a key after its table: Jet's "PrimaryKey" of every table would clash.
+            if (server_ && w == "CONSTRAINT" && k + 2 < size() && is_keyword(at(k + 2), "PRIMARY")) {
+                erase(k);
+                erase(k + 1);
+                continue;
+            }
             if (w == "CONSTRAINT" || w == "PRIMARY" || w == "UNIQUE" || w == "FOREIGN" || w == "CHECK")
                 continue;
             if (is_name(at(k))) k = rewrite_column_type(k) - 1;
@@ -538,6 +589,11 @@ class Translator {
             if (k + 7 < size() && is_name(at(k + 2)) && is_keyword(at(k + 3), "PRIMARY") &&
                 is_keyword(at(k + 4), "KEY") && is_punct(at(k + 5), "(") && is_name(at(k + 6)) &&
                 is_punct(at(k + 7), ")") && k + 8 == size()) {
+                if (server_) {
+                    out.sql = "ALTER TABLE " + server_name(table) + " ADD PRIMARY KEY (" +
+                              server_name(at(k + 6).text) + ")";
+                    return out;
+                }
                 out.kind = JetStatement::Kind::add_primary_key;
                 out.table = table;
                 out.constraint = at(k + 2).text;
@@ -558,6 +614,13 @@ class Translator {
             if (c + 1 >= size() || !is_name(at(c))) refuse("Błąd składni w instrukcji ALTER TABLE", sql_);
             std::size_t end = rewrite_column_type(c);
             if (end != size()) refuse("Nieobsługiwana postać ALTER COLUMN", sql_);
+            if (server_) {
+                const std::string type = at(c + 1).text;
+                const std::string base = type.substr(0, type.find(" COLLATE"));
+                out.sql = "ALTER TABLE " + server_name(table) + " ALTER COLUMN " + server_name(at(c).text) +
+                          " TYPE " + type + " USING " + server_name(at(c).text) + "::" + base;
+                return out;
+            }
             out.kind = JetStatement::Kind::alter_column;
             out.table = table;
             out.column = at(c).text;
@@ -567,13 +630,73 @@ class Translator {
         return std::nullopt;
     }
 
+    std::string server_name(std::string_view name) const { return quote_identifier(lower_ascii(name)); }
+
+    // The sig index where the operand ending at sig k starts: a (qualified) name, a literal, or a
+    // parenthesised group with the function name before it; k itself when it is none of those.
+    std::size_t operand_start(std::size_t k) {
+        if (is_punct(at(k), ")")) {
+            int depth = 0;
+            for (std::size_t j = k + 1; j-- > 0;) {
+                if (is_punct(at(j), ")")) ++depth;
+                if (is_punct(at(j), "(") && --depth == 0)
+                    return j > 0 && at(j - 1).type == Tok::word && !is_keyword(at(j - 1), "NOT") ? j - 1 : j;
+            }
+            return k;
+        }
+        if (k >= 2 && is_name(at(k)) && is_punct(at(k - 1), ".") && is_name(at(k - 2))) return k - 2;
+        return k;
+    }
+
+    // x [NOT] LIKE y: both sides in lower case (Polish letters too, by the server's collation) and
+    // matched as bytes, as the file's LIKE ignores letter case.
+    void like_in_lower_case() {
+        for (std::size_t k = 1; k + 1 < size(); ++k) {
+            if (!is_keyword(at(k), "LIKE")) continue;
+            std::size_t left_end = is_keyword(at(k - 1), "NOT") ? k - 2 : k - 1;
+            if (left_end >= size()) continue;
+            wrap_lower(operand_start(left_end), left_end);
+            std::size_t right = k + 1;
+            std::size_t right_end = right;
+            if (right + 2 < size() && is_name(at(right)) && is_punct(at(right + 1), ".") && is_name(at(right + 2)))
+                right_end = right + 2;
+            wrap_lower(right, right_end);
+        }
+    }
+
+    void wrap_lower(std::size_t first, std::size_t last) {
+        at(first).before = "lower((" + at(first).before;
+        at(last).after += ")::text COLLATE " + std::string(kKolacjaSerwera) + ") COLLATE \"C\"";
+    }
+
+    // ORDER BY items: Jet and SQLite put empty (null) values first in ascending order, the server last.
+    void empty_values_first() {
+        for (std::size_t k = 0; k + 2 < size(); ++k) {
+            if (!is_keyword(at(k), "ORDER") || !is_keyword(at(k + 1), "BY")) continue;
+            int depth = 0;
+            for (std::size_t j = k + 2;; ++j) {
+                const bool end = j >= size() || (depth == 0 && (is_punct(at(j), ")") || is_keyword(at(j), "LIMIT") ||
+                                                                is_keyword(at(j), "OFFSET")));
+                if (end || (depth == 0 && is_punct(at(j), ","))) {
+                    if (j > 0 && !is_keyword(at(j - 1), "NULLS") && !is_keyword(at(j - 2), "NULLS"))
+                        at(j - 1).after += is_keyword(at(j - 1), "DESC") ? " NULLS LAST" : " NULLS FIRST";
+                    if (end) break;
+                    continue;
+                }
+                if (is_punct(at(j), "(")) ++depth;
+                if (is_punct(at(j), ")")) --depth;
+            }
+        }
+    }
+
     std::string render() const {
         std::string out;
         out.reserve(sql_.size() + 16);
         for (const Token& t : toks_) {
+            out += t.before;
             switch (t.type) {
                 case Tok::ident:
-                    out += quote_identifier(t.text);
+                    out += server_ ? server_name(t.text) : quote_identifier(t.text);
                     break;
                 case Tok::string:
                 case Tok::date:
@@ -583,12 +706,14 @@ class Translator {
                     out += t.text;
                     break;
             }
+            out += t.after;
         }
         return out;
     }
 
     std::string_view sql_;
     const SchemaLookup& schema_;
+    bool server_;
     std::vector<Token> toks_;
     std::vector<std::size_t> sig_;
     std::vector<std::string> tables_;
@@ -677,7 +802,11 @@ std::string jet_date_literal(std::string_view inside) {
     return canonical_date(TDateTime::from_ymd_hms(y, m, d, hh, mm, ss));
 }
 
-std::string declared_type_for_jet(std::string_view word, std::string_view width) {
+std::string declared_type_for_jet(std::string_view word, std::string_view width, Dialect dialect) {
+    if (dialect == Dialect::postgresql) {
+        const std::string file_type = declared_type_for_jet(word, width);
+        return server_type(file_type.substr(0, file_type.find(" COLLATE")));
+    }
     std::string w = upper_ascii(word);
     auto any = [&](std::initializer_list<const char*> names) {
         for (const char* n : names)
@@ -699,8 +828,8 @@ std::string declared_type_for_jet(std::string_view word, std::string_view width)
     return std::string(word) + "(" + std::string(width) + ")";
 }
 
-JetStatement translate_jet(std::string_view jet_sql, const SchemaLookup& schema) {
-    return Translator(jet_sql, schema).run();
+JetStatement translate_jet(std::string_view jet_sql, const SchemaLookup& schema, Dialect dialect) {
+    return Translator(jet_sql, schema, dialect).run();
 }
 
 }  // namespace zlx

@@ -17,6 +17,11 @@
 //    SQLite has no words for, come back as operations for the connection to carry out;
 //  - DELETE * FROM is DELETE FROM; one statement only (text after a closing ';' is refused);
 //  - SUM, MIN and MAX of a money column are told apart, so their results read as amounts.
+// For a PostgreSQL server the same statements are rendered in its dialect: names in lower case (Jet
+// names ignore letter case, quoted server names do not), amounts as exact decimals (numeric(19,4)),
+// dates as timestamp(0), texts in the case-blind Polish collation kKolacjaSerwera, LIKE through
+// lower case (the server's case-blind collations take no LIKE), empty values sorted first as Jet and
+// SQLite sort them, and ALTER COLUMN and ADD CONSTRAINT PRIMARY KEY as the server's own statements.
 
 #include <functional>
 #include <string>
@@ -26,6 +31,11 @@
 #include "db/table_schema.h"
 
 namespace zlx {
+
+enum class Dialect { sqlite, postgresql };
+
+// The server's collation for texts: Polish order, letter case ignored.
+inline constexpr const char* kKolacjaSerwera = "zlx_pl";
 
 struct JetStatement {
     enum class Kind { sql, alter_column, add_primary_key };
@@ -44,11 +54,13 @@ struct JetStatement {
 using SchemaLookup = std::function<const TableSchema*(std::string_view table)>;
 
 // Translates one statement. Throws SqlError for text Jet would refuse.
-JetStatement translate_jet(std::string_view jet_sql, const SchemaLookup& schema);
+JetStatement translate_jet(std::string_view jet_sql, const SchemaLookup& schema,
+                          Dialect dialect = Dialect::sqlite);
 
 // Returns the declared type for a Jet type word and optional width ("text", "155" -> "TEXT(155)
 // COLLATE NOCASE"); an unknown word comes back as written.
-std::string declared_type_for_jet(std::string_view word, std::string_view width);
+std::string declared_type_for_jet(std::string_view word, std::string_view width,
+                                  Dialect dialect = Dialect::sqlite);
 
 // Reads a Jet date literal's inside ("5/31/10", "12/31/2010 10:30", "2010-05-31"); returns the
 // stored form 'yyyy-mm-dd[ hh:mm:ss]' without quotes, or "" when it is no date.

@@ -155,12 +155,11 @@ void step(TGlAdoDs_mod& ds, int n, Przebieg& run) {
     zapisz_wersje(ds, n);
 }
 
-// The column as ALTER TABLE ADD COLUMN makes it: a key or NOT NULL column cannot be added with those
-// constraints to a table that has rows, so it is added plain.
+// The column as ALTER TABLE ADD COLUMN makes it, in Jet words (the declared types read back as
+// their Jet type words): a key or NOT NULL column cannot be added with those constraints to a table
+// that has rows, so it is added plain.
 std::string definicja_kolumny(const ColumnSchema& c) {
-    std::string def = quote_identifier(c.name) + " " + c.declared_type;
-    if (c.kind == ColumnKind::text) def += " COLLATE NOCASE";
-    return def;
+    return "[" + c.name + "] " + c.declared_type;
 }
 
 }  // namespace
@@ -176,11 +175,10 @@ void uzupelnij_tabele(TGlAdoDs_mod& ds) {
         std::vector<std::string> statements;
         for (const ColumnSchema& c : wzor.schemat.columns)
             if (!t->find(c.name))
-                statements.push_back("ALTER TABLE " + quote_identifier(t->name) + " ADD COLUMN " +
-                                     definicja_kolumny(c));
+                statements.push_back("ALTER TABLE [" + t->name + "] ADD COLUMN " + definicja_kolumny(c));
         for (const std::string& s : statements) {
             try {
-                cn.execute_native(s);
+                cn.execute(s);
             } catch (const SqlError& e) {
                 ds.messages().sql_error(s, e.what());
             }

@@ -1,0 +1,51 @@
+#pragma once
+
+// A PostgreSQL server as the database, reached through libpq with a connection URI
+// ("postgresql://user@host:port/dbname"; the password from ~/.pgpass or the URI). Several workstations
+// share it safely: a writer holds the database's write lock (a transaction-level advisory lock) as a
+// writer holds an SQLite file's, and waits for another's at most BusyWait::timeout.
+
+#include "db/engine.h"
+
+struct pg_conn;
+
+namespace zlx {
+
+// Tells whether the address names a server database rather than a file.
+bool is_server_address(std::string_view address);
+
+class PgEngine : public Engine {
+  public:
+    // Connects; throws SqlError with libpq's reason when the server refuses or cannot be reached.
+    PgEngine(const std::string& uri, BusyWait& wait);
+    ~PgEngine() override;
+    PgEngine(const PgEngine&) = delete;
+    PgEngine& operator=(const PgEngine&) = delete;
+
+    Dialect dialect() const override { return Dialect::postgresql; }
+    void run(const std::string& sql, const std::string& original) override;
+    std::unique_ptr<ResultSet> fetch(const std::string& sql, const std::vector<std::size_t>& money_results,
+                                     const std::string& original) override;
+    std::unique_ptr<TableSchema> read_table_schema(std::string_view table) override;
+    long long schema_version() override { return -1; }
+    bool in_transaction() override;
+    void begin_write() override;
+
+  private:
+    class Result;
+    // Sends one statement and waits for its result (showing the wait when show_wait is set).
+    Result exec(const std::string& sql, const std::vector<std::string>& params, const std::string& original,
+                bool show_wait = false);
+    // exec, inside a transaction under a savepoint of its own.
+    Result statement(const std::string& sql, const std::string& original);
+    void prepare_session();
+    void make_collation();
+
+    pg_conn* conn_ = nullptr;
+    BusyWait& wait_;
+};
+
+// The advisory lock every writer of a server database takes (see begin_write).
+inline constexpr long long kBlokadaZapisu = 0x7a6c78;
+
+}  // namespace zlx
