@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "db/gl_ado_ds.h"
 #include "db/jet_sql.h"
+#include "db/pg_engine.h"
 #include "db/schema.h"
 #include "db/sql_format.h"
 #include "db/upgrade.h"
@@ -43,7 +44,7 @@ bool binarna(const ColumnSchema& c) {
 }
 
 // The Jet type that makes a column like the source's on the target's engine.
-std::string typ_jet(const ColumnSchema& c) {
+std::string typ_jet(const ColumnSchema& c, bool serwer) {
     const std::string t = wielkie(c.declared_type);
     auto ma = [&](const char* w) { return t.find(w) != std::string::npos; };
     switch (c.kind) {
@@ -60,7 +61,6 @@ std::string typ_jet(const ColumnSchema& c) {
         case ColumnKind::date:
             return "date";
         case ColumnKind::integer:
-            if (ma("BIGINT") || ma("INT8")) return "bigint";
             if (ma("SMALLINT") || ma("INT2")) return "short";
             if (ma("TINYINT")) return "byte";
             if (ma("BIT") || ma("BOOL")) return "bit";
@@ -70,15 +70,17 @@ std::string typ_jet(const ColumnSchema& c) {
         case ColumnKind::other:
             break;
     }
-    return binarna(c) || t.empty() ? "longbinary" : c.declared_type;
+    // Jet's binary words mean nothing to either engine: each gets its own.
+    if (binarna(c) || t.empty()) return serwer ? "bytea" : "blob";
+    return c.declared_type;
 }
 
-std::string create_table(const TableSchema& s) {
+std::string create_table(const TableSchema& s, bool serwer) {
     std::string sql = "CREATE TABLE " + nazwa(s.name) + " (";
     std::vector<std::pair<int, std::string>> klucz;
     for (std::size_t i = 0; i < s.columns.size(); ++i) {
         const ColumnSchema& c = s.columns[i];
-        sql += (i ? ", " : "") + nazwa(c.name) + " " + typ_jet(c);
+        sql += (i ? ", " : "") + nazwa(c.name) + " " + typ_jet(c, serwer);
         if (c.primary_key > 0) klucz.emplace_back(c.primary_key, c.name);
     }
     if (!klucz.empty()) {
@@ -112,8 +114,9 @@ std::string szesnastkowo(std::string_view bytes) {
 // One table's rows turned into literals for the target's columns.
 class Wiersze {
   public:
-    Wiersze(const ResultSet& rs, const TableSchema& zrodlo, const TableSchema& cel)
-        : rs_(rs), tabela_(cel.name) {
+    Wiersze(const ResultSet& rs, const TableSchema& zrodlo, const TableSchema& cel, bool z_serwera,
+            bool na_serwer)
+        : rs_(rs), tabela_(cel.name), z_serwera_(z_serwera), na_serwer_(na_serwer) {
         for (std::size_t i = 0; i < rs.field_count(); ++i) {
             const std::string& n = rs.field(i).name;
             const ColumnSchema* c = cel.find(n);
@@ -161,7 +164,7 @@ class Wiersze {
         if (typ == Cell::null) return "NULL";
         const Row row = rs_.row(r);
         const Kolumna& k = kolumny_[i];
-        if (k.binarna) return "X'" + szesnastkowo(rs_.cell_text(r, i)) + "'";
+        if (k.binarna) return binarna_wartosc(rs_.cell_text(r, i));
         const std::string_view tekst = typ == Cell::text ? rs_.cell_text(r, i) : std::string_view();
         switch (k.cel->kind) {
             case ColumnKind::money:
@@ -196,8 +199,17 @@ class Wiersze {
         return sql_str(tekst);
     }
 
+    // The server hands binary data out, and takes it in, as "\\x" and hex digits; the file keeps the
+    // bytes and takes X'hex'.
+    std::string binarna_wartosc(std::string_view v) const {
+        const std::string hex =
+            z_serwera_ ? std::string(v.substr(v.starts_with("\\x") ? 2 : 0)) : szesnastkowo(v);
+        return na_serwer_ ? "'\\x" + hex + "'" : "X'" + hex + "'";
+    }
+
     const ResultSet& rs_;
     std::string tabela_;
+    bool z_serwera_, na_serwer_;
     std::vector<Kolumna> kolumny_;
 };
 
@@ -210,11 +222,11 @@ std::size_t kopiuj_tabele(TGlAdoCn_mod& zrodlo, TGlAdoCn_mod& cel, const std::st
     const TableSchema* z = zrodlo.table_schema(tabela);
     if (!z) throw BladKopii("Brak tabeli " + tabela + " w bazie źródłowej");
     const TableSchema zs = *z;  // the cache of the source is refreshed by its next statement
-    if (!cel.table_schema(tabela)) cel.execute(create_table(zs));
+    if (!cel.table_schema(tabela)) cel.execute(create_table(zs, cel.is_server()));
     const TableSchema cs = *cel.table_schema(tabela);
 
     std::unique_ptr<ResultSet> rs = zrodlo.query("SELECT * FROM " + nazwa(tabela));
-    const Wiersze wiersze(*rs, zs, cs);
+    const Wiersze wiersze(*rs, zs, cs, zrodlo.is_server(), cel.is_server());
     cel.execute("DELETE * FROM " + nazwa(cs.name));
     const std::string poczatek = wiersze.poczatek();
     const std::size_t n = rs->total_count();
@@ -290,9 +302,12 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj(TGlAdoCn_mod& zrodlo, TG
 }  // namespace
 
 std::vector<std::string> tabele_bazy(TGlAdoCn_mod& cn) {
-    auto rs = cn.query(
-        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' "
-        "ORDER BY rowid");
+    auto rs = cn.is_server() ? cn.query(
+                                   "SELECT tablename AS name FROM pg_tables WHERE schemaname = "
+                                   "current_schema() ORDER BY tablename")
+                             : cn.query(
+                                   "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                                   "'sqlite%' ORDER BY rowid");
     std::vector<std::string> out;
     for (; !rs->eof(); rs->next())
         out.push_back(rs->text("name"));
@@ -308,7 +323,7 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj_baze(const std::string& 
 
     // A new file is written under a temporary name and takes its own only when the copy is whole.
     std::error_code ec;
-    const bool nowy_plik = !std::filesystem::exists(cel, ec);
+    const bool nowy_plik = !is_server_address(cel) && !std::filesystem::exists(cel, ec);
     const std::string plik = nowy_plik ? os::temporary_name_for(cel) : cel;
     if (nowy_plik && !std::ofstream(plik, std::ios::binary))
         throw BladKopii("Nie można utworzyć pliku bazy " + cel + ": " + powod_bledu(errno));

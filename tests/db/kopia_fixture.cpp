@@ -18,9 +18,29 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string cell(const Row& row, std::size_t i, ColumnKind kind) {
+bool binary(const ColumnSchema& c) {
+    const std::string t = lower(c.declared_type);
+    return t.find("blob") != std::string::npos || t.find("bytea") != std::string::npos ||
+           t.find("binary") != std::string::npos;
+}
+
+// Binary data as hex digits: the file gives its bytes, the server "\\x" and the digits.
+std::string hex(const std::string& v, bool server) {
+    if (server && v.starts_with("\\x")) return v.substr(2);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (char ch : v) {
+        const auto b = static_cast<unsigned char>(ch);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+std::string cell(const Row& row, std::size_t i, const ColumnSchema* c, bool server) {
     if (row.is_null(i)) return "NULL";
-    switch (kind) {
+    if (c && binary(*c)) return "bytes " + hex(row.text(i), server);
+    switch (c ? c->kind : ColumnKind::other) {
         case ColumnKind::money:
             return "money " + std::to_string(row.currency(i).raw());
         case ColumnKind::date:
@@ -52,7 +72,7 @@ ZawartoscBazy zawartosc_bazy(TGlAdoCn_mod& cn) {
             WierszBazy w;
             for (std::size_t i = 0; i < rs->field_count(); ++i) {
                 const ColumnSchema* c = schema.find(rs->field(i).name);
-                w[lower(rs->field(i).name)] = cell(row, i, c ? c->kind : ColumnKind::other);
+                w[lower(rs->field(i).name)] = cell(row, i, c, cn.is_server());
             }
             rows.push_back(std::move(w));
         }
