@@ -1,6 +1,7 @@
 // The copy of a whole database with 100 000 orders: file to file, and, when ZLX_TEST_PG names the
 // folder of a test server (scripts/pg-test-cluster start), file to server and server to file. Target:
-// each under a minute in the release build. Counters: orders copied, orders per second.
+// each under a minute in the release build (a 2-core machine: 4 s, 10 s and 6 s). Counters: orders
+// copied, orders per second of wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -99,9 +100,9 @@ void BM_copy_server_to_file(benchmark::State& state) {
     counters(state);
 }
 
-BENCHMARK(BM_copy_file_to_file)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_copy_file_to_server)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_copy_server_to_file)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_copy_file_to_file)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_copy_file_to_server)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_copy_server_to_file)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -25,19 +25,12 @@ namespace {
 constexpr std::size_t kWierszyWPaczce = 500;
 constexpr std::size_t kZnakowWPaczce = std::size_t{1} << 19;
 
-std::string wielkie(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::string nazwa(const std::string& n) {
     return "[" + n + "]";
 }
 
 bool binarna(const ColumnSchema& c) {
-    const std::string t = wielkie(c.declared_type);
+    const std::string t = upper_pl(c.declared_type);
     for (const char* w : {"BLOB", "BINARY", "BYTEA", "OLE", "IMAGE"})
         if (t.find(w) != std::string::npos) return true;
     return false;
@@ -45,7 +38,7 @@ bool binarna(const ColumnSchema& c) {
 
 // The Jet type that makes a column like the source's on the target's engine.
 std::string typ_jet(const ColumnSchema& c, bool serwer) {
-    const std::string t = wielkie(c.declared_type);
+    const std::string t = upper_pl(c.declared_type);
     auto ma = [&](const char* w) { return t.find(w) != std::string::npos; };
     switch (c.kind) {
         case ColumnKind::text: {

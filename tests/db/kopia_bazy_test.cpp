@@ -12,24 +12,8 @@
 namespace zlx {
 namespace {
 
-// A database file of the current schema filled with the values the copy must carry exactly.
-struct Zrodlo : test::TempFolder {
-    test::RecordingMessages msgs;
-    std::string baza = file("zrodlo.sqlite");
-    Zrodlo() {
-        test::write_text(baza, "");
-        TGlAdoCn_mod cn(msgs, baza);
-        utworz_baze(cn);
-        test::wypelnij_baze(cn, 1203);  // more than two batches
-    }
-    test::ZawartoscBazy zawartosc() {
-        TGlAdoCn_mod cn(msgs, baza);
-        return test::zawartosc_bazy(cn);
-    }
-};
-
 TEST(KopiaBazy, EveryTableAndRowArrivesExactlyInANewFile) {
-    Zrodlo zrodlo;
+    test::ZrodloKopii zrodlo;
     const std::string cel = zrodlo.file("kopia.sqlite");
     std::vector<std::string> postep;
     auto tabele = kopiuj_baze(zrodlo.baza, cel, zrodlo.msgs, false,
@@ -37,7 +21,7 @@ TEST(KopiaBazy, EveryTableAndRowArrivesExactlyInANewFile) {
 
     TGlAdoCn_mod kopia(zrodlo.msgs, cel);
     ASSERT_TRUE(kopia.is_connected());
-    test::expect_same_content(zrodlo.zawartosc(), test::zawartosc_bazy(kopia));
+    test::expect_same_content(zrodlo.zawartosc(zrodlo.baza), test::zawartosc_bazy(kopia));
     EXPECT_EQ(postep.size(), tabele.size());
     EXPECT_EQ(tabele.front(), (std::pair<std::string, std::size_t>("kartoteka", 1203)));
     // The table of another program keeps its key and its column kinds.
@@ -54,7 +38,7 @@ TEST(KopiaBazy, EveryTableAndRowArrivesExactlyInANewFile) {
 }
 
 TEST(KopiaBazy, ATargetWithOrdersIsReplacedOnlyWhenAskedTo) {
-    Zrodlo zrodlo;
+    test::ZrodloKopii zrodlo;
     const std::string cel = zrodlo.file("cel.sqlite");
     test::write_text(cel, "");
     {
@@ -77,7 +61,7 @@ TEST(KopiaBazy, ATargetWithOrdersIsReplacedOnlyWhenAskedTo) {
     // A table the source does not have stays as it was.
     EXPECT_EQ(po["inna"], przed.at("inna"));
     po.erase("inna");
-    test::expect_same_content(zrodlo.zawartosc(), po);
+    test::expect_same_content(zrodlo.zawartosc(zrodlo.baza), po);
 }
 
 TEST(KopiaBazy, RefusesAndLeavesTheTargetAsItWas) {
@@ -101,7 +85,7 @@ TEST(KopiaBazy, RefusesAndLeavesTheTargetAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Zrodlo zrodlo;
+        test::ZrodloKopii zrodlo;
         if (*c.on_source) {
             TGlAdoCn_mod cn(zrodlo.msgs, zrodlo.baza);
             cn.execute_native(c.on_source);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "db/kopia_bazy.h"
+#include "db/schema.h"
 #include "db/sql_format.h"
 
 namespace zlx::test {
@@ -120,6 +121,19 @@ void wypelnij_baze(TGlAdoCn_mod& cn, int zlecen) {
         "(1,-3,0.1,X'00FF4127',' ','0,0001','1999-01-01 12:00:00'),"
         "(2,NULL,1e-300,NULL,NULL,NULL,NULL),(3,32767,-2.5,X'','''','7','2029-12-31')");
     tx.commit();
+}
+
+ZrodloKopii::ZrodloKopii() {
+    write_text(baza, "");
+    TGlAdoCn_mod cn(msgs, baza);
+    utworz_baze(cn);
+    wypelnij_baze(cn, 1203);
+}
+
+ZawartoscBazy ZrodloKopii::zawartosc(const std::string& adres) {
+    TGlAdoCn_mod cn(msgs, adres);
+    EXPECT_TRUE(cn.is_connected()) << adres;
+    return zawartosc_bazy(cn);
 }
 
 void expect_same_content(const ZawartoscBazy& expected, const ZawartoscBazy& actual) {

@@ -52,25 +52,8 @@ class Env {
     std::string old_;
 };
 
-// A database file of the current schema filled with the values the copy must carry exactly.
-struct Zrodlo : TempFolder {
-    RecordingMessages msgs;
-    std::string baza = file("zrodlo.sqlite");
-    Zrodlo() {
-        write_text(baza, "");
-        TGlAdoCn_mod cn(msgs, baza);
-        utworz_baze(cn);
-        wypelnij_baze(cn, 1203);
-    }
-    ZawartoscBazy zawartosc(const std::string& adres) {
-        TGlAdoCn_mod cn(msgs, adres);
-        EXPECT_TRUE(cn.is_connected()) << adres;
-        return zawartosc_bazy(cn);
-    }
-};
-
 TEST(KopiaSerwer, FromTheFileToTheServerAndBackEverythingArrivesExactly) {
-    Zrodlo zrodlo;
+    ZrodloKopii zrodlo;
     ServerDatabase serwer;
     write_text(zrodlo.file("ust_przelew.ini"), "[program]\nsciezka_bazy=" + zrodlo.baza + "\n");
     CliRun na_serwer = cli(zrodlo, {"copy", "--to", serwer.uri()});
@@ -93,7 +76,7 @@ TEST(KopiaSerwer, FromTheFileToTheServerAndBackEverythingArrivesExactly) {
 }
 
 TEST(KopiaSerwer, AServerDatabaseWithOrdersIsReplacedOnlyWhenAskedAndAFailureLeavesItAsItWas) {
-    Zrodlo zrodlo;
+    ZrodloKopii zrodlo;
     ServerDatabase serwer;
     {
         TGlAdoCn_mod cn(zrodlo.msgs, serwer.uri());
@@ -171,7 +154,7 @@ std::string entry_of_zip(const std::string& zip_path, std::string& name) {
 }
 
 TEST(ArchiwumSerwera, TheZipHoldsADumpThatRestoresTheDatabase) {
-    Zrodlo zrodlo;
+    ZrodloKopii zrodlo;
     ServerDatabase serwer;
     kopiuj_baze(zrodlo.baza, serwer.uri(), zrodlo.msgs);
     write_text(zrodlo.file("ust_przelew.ini"), "[program]\nsciezka_bazy=" + serwer.uri() + "\n");
