@@ -1,11 +1,11 @@
 #include "db/kopia_bazy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 #include "core/os.h"
 #include "core/powod_bledu.h"
@@ -298,12 +298,14 @@ std::vector<std::string> tabele_bazy(TGlAdoCn_mod& cn) {
     auto rs = cn.is_server() ? cn.query(
                                    "SELECT tablename AS name FROM pg_tables WHERE schemaname = "
                                    "current_schema() ORDER BY tablename")
-                             : cn.query(
-                                   "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
-                                   "'sqlite%' ORDER BY rowid");
+                             : cn.query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
     std::vector<std::string> out;
-    for (; !rs->eof(); rs->next())
-        out.push_back(rs->text("name"));
+    for (; !rs->eof(); rs->next()) {
+        std::string name = rs->text("name");
+        // SQLite's own tables (sqlite_sequence, sqlite_stat1) belong to the file, not to the data.
+        if (!cn.is_server() && lower_pl(name).starts_with("sqlite_")) continue;
+        out.push_back(std::move(name));
+    }
     return out;
 }
 
