@@ -37,7 +37,8 @@ class Engine {
     // the engine's message and the original statement.
     virtual void run(const std::string& sql, const std::string& original) = 0;
     // Runs one query and fetches every row; the columns at money_results read as amounts.
-    virtual std::unique_ptr<ResultSet> fetch(const std::string& sql, const std::vector<std::size_t>& money_results,
+    virtual std::unique_ptr<ResultSet> fetch(const std::string& sql,
+                                             const std::vector<std::size_t>& money_results,
                                              const std::string& original) = 0;
     // The table's columns, its name matched without regard to letter case; nullptr when absent.
     virtual std::unique_ptr<TableSchema> read_table_schema(std::string_view table) = 0;

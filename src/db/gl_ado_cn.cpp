@@ -85,7 +85,8 @@ bool TGlAdoCn_mod::connect_to(const std::string& path, bool prepare) {
             WaitNotice notice(*this);
             engine_ = std::make_unique<PgEngine>(path_, wait_);
             if (prepare) {
-                auto tables = query("SELECT count(*) AS n FROM pg_tables WHERE schemaname = current_schema()");
+                auto tables =
+                    query("SELECT count(*) AS n FROM pg_tables WHERE schemaname = current_schema()");
                 if (tables->int_value("n") == 0) utworz_baze(*this);
             }
             return true;

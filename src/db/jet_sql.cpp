@@ -544,7 +544,8 @@ class Translator {
                 erase(e);
             end += 3;
         }
-        at(t) = {Tok::word, declared_type_for_jet(at(t).text, width, server_ ? Dialect::postgresql : Dialect::sqlite)};
+        at(t) = {Tok::word,
+                 declared_type_for_jet(at(t).text, width, server_ ? Dialect::postgresql : Dialect::sqlite)};
         return end;
     }
 
@@ -658,7 +659,8 @@ class Translator {
             wrap_lower(operand_start(left_end), left_end);
             std::size_t right = k + 1;
             std::size_t right_end = right;
-            if (right + 2 < size() && is_name(at(right)) && is_punct(at(right + 1), ".") && is_name(at(right + 2)))
+            if (right + 2 < size() && is_name(at(right)) && is_punct(at(right + 1), ".") &&
+                is_name(at(right + 2)))
                 right_end = right + 2;
             wrap_lower(right, right_end);
         }
@@ -675,8 +677,9 @@ class Translator {
             if (!is_keyword(at(k), "ORDER") || !is_keyword(at(k + 1), "BY")) continue;
             int depth = 0;
             for (std::size_t j = k + 2;; ++j) {
-                const bool end = j >= size() || (depth == 0 && (is_punct(at(j), ")") || is_keyword(at(j), "LIMIT") ||
-                                                                is_keyword(at(j), "OFFSET")));
+                const bool end =
+                    j >= size() || (depth == 0 && (is_punct(at(j), ")") || is_keyword(at(j), "LIMIT") ||
+                                                   is_keyword(at(j), "OFFSET")));
                 if (end || (depth == 0 && is_punct(at(j), ","))) {
                     if (j > 0 && !is_keyword(at(j - 1), "NULLS") && !is_keyword(at(j - 2), "NULLS"))
                         at(j - 1).after += is_keyword(at(j - 1), "DESC") ? " NULLS LAST" : " NULLS FIRST";

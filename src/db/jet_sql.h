@@ -55,7 +55,7 @@ using SchemaLookup = std::function<const TableSchema*(std::string_view table)>;
 
 // Translates one statement. Throws SqlError for text Jet would refuse.
 JetStatement translate_jet(std::string_view jet_sql, const SchemaLookup& schema,
-                          Dialect dialect = Dialect::sqlite);
+                           Dialect dialect = Dialect::sqlite);
 
 // Returns the declared type for a Jet type word and optional width ("text", "155" -> "TEXT(155)
 // COLLATE NOCASE"); an unknown word comes back as written.

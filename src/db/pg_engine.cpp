@@ -155,8 +155,8 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
     for (const std::string& p : params)
         values.push_back(p.c_str());
     // The extended protocol runs one statement only, whatever the text holds after it.
-    if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                           nullptr, 0))
+    if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                           nullptr, nullptr, 0))
         throw SqlError(connection_error(conn_), original);
     const auto start = std::chrono::steady_clock::now();
     while (PQisBusy(conn_)) {
@@ -216,7 +216,8 @@ void PgEngine::run(const std::string& sql, const std::string& original) {
         statement(sql, original);
 }
 
-std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql, const std::vector<std::size_t>& money_results,
+std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
+                                           const std::vector<std::size_t>& money_results,
                                            const std::string& original) {
     Result r = statement(sql, original);
     PGresult* res = r.get();
@@ -231,10 +232,14 @@ std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql, const std::ve
             kind = ColumnKind::money;
         } else if (PQftable(res, i) != InvalidOid) {
             // A column named as it is (no expression), as the file's declared type tells.
-            if (is_integer_type(t) || t == kBool) kind = ColumnKind::integer;
-            else if (t == kFloat4 || t == kFloat8) kind = ColumnKind::floating;
-            else if (t == kText || t == kVarchar || t == kBpchar) kind = ColumnKind::text;
-            else if (t == kDate || t == kTimestamp || t == kTimestampTz) kind = ColumnKind::date;
+            if (is_integer_type(t) || t == kBool)
+                kind = ColumnKind::integer;
+            else if (t == kFloat4 || t == kFloat8)
+                kind = ColumnKind::floating;
+            else if (t == kText || t == kVarchar || t == kBpchar)
+                kind = ColumnKind::text;
+            else if (t == kDate || t == kTimestamp || t == kTimestampTz)
+                kind = ColumnKind::date;
         }
         columns.push_back({PQfname(res, i), kind});
     }
@@ -247,7 +252,8 @@ std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql, const std::ve
                 out->add_null();
                 continue;
             }
-            const std::string_view v(PQgetvalue(res, row, i), static_cast<std::size_t>(PQgetlength(res, row, i)));
+            const std::string_view v(PQgetvalue(res, row, i),
+                                     static_cast<std::size_t>(PQgetlength(res, row, i)));
             const Oid t = types[static_cast<std::size_t>(i)];
             if (is_integer_type(t)) {
                 out->add_integer(read_integer(v));
@@ -281,7 +287,7 @@ std::unique_ptr<TableSchema> PgEngine::read_table_schema(std::string_view table)
     static const std::string kColumns =
         "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
         "coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-        "coalesce(array_position(i.indkey::int2[], a.attnum), 0) "
+        "coalesce((SELECT k.n FROM unnest(i.indkey) WITH ORDINALITY AS k(a, n) WHERE k.a = a.attnum), 0) "
         "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
         "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
         "LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum "
@@ -313,10 +319,9 @@ bool PgEngine::in_transaction() {
 void PgEngine::begin_write() {
     exec("BEGIN", {}, "BEGIN");
     try {
-        const std::string timeout = "SET LOCAL lock_timeout = " + std::to_string(wait_.timeout.count());
-        exec(timeout, {}, timeout);
-        const std::string lock = "SELECT pg_advisory_xact_lock(" + std::to_string(kBlokadaZapisu) + ")";
-        exec(lock, {}, lock, true);
+        // Reported as the transaction's start, as the file's BEGIN IMMEDIATE is.
+        exec("SET LOCAL lock_timeout = " + std::to_string(wait_.timeout.count()), {}, "BEGIN");
+        exec("SELECT pg_advisory_xact_lock(" + std::to_string(kBlokadaZapisu) + ")", {}, "BEGIN", true);
     } catch (...) {
         try {
             exec("ROLLBACK", {}, "ROLLBACK");

@@ -16,7 +16,8 @@ namespace {
 // Returns the engine's message for the last failure, naming the cause when it was a busy database.
 std::string engine_message(sqlite3* db, const char* message) {
     std::string msg = message ? message : sqlite3_errmsg(db);
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY) return std::string(kBazaZajeta) + " (" + msg + ")";
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY)
+        return std::string(kBazaZajeta) + " (" + msg + ")";
     return msg;
 }
 
@@ -107,7 +108,8 @@ void SqliteEngine::run(const std::string& sql, const std::string& original) {
     if (rc != SQLITE_DONE) throw SqlError(engine_message(db_, nullptr), original);
 }
 
-std::unique_ptr<ResultSet> SqliteEngine::fetch(const std::string& sql, const std::vector<std::size_t>& money_results,
+std::unique_ptr<ResultSet> SqliteEngine::fetch(const std::string& sql,
+                                               const std::vector<std::size_t>& money_results,
                                                const std::string& original) {
     Statement stmt(db_, sql, original);
     sqlite3_stmt* s = stmt.get();
@@ -115,7 +117,8 @@ std::unique_ptr<ResultSet> SqliteEngine::fetch(const std::string& sql, const std
     std::vector<ResultSet::Column> columns;
     for (int i = 0; i < n; ++i) {
         const char* decl = sqlite3_column_decltype(s, i);
-        columns.push_back({sqlite3_column_name(s, i), decl ? kind_of_declared_type(decl) : ColumnKind::other});
+        columns.push_back(
+            {sqlite3_column_name(s, i), decl ? kind_of_declared_type(decl) : ColumnKind::other});
     }
     for (std::size_t i : money_results)
         if (i < columns.size()) columns[i].kind = ColumnKind::money;

@@ -13,8 +13,10 @@ namespace {
 TEST(Connection, NewDefaultDatabaseIsCreatedAtTheCurrentSchema) {
     NewDatabase db;
     ASSERT_TRUE(db.cn.is_connected());
-    EXPECT_EQ(db.cn.sciezka(), db.file("data/przDB.sqlite"));
-    EXPECT_EQ(db.cn.get_string_polaczenia(), "Data Source=" + db.file("data/przDB.sqlite"));
+    // On the server engine an empty server database is what gets prepared.
+    const std::string path = db.engine.server ? db.engine.server->uri() : db.file("data/przDB.sqlite");
+    EXPECT_EQ(db.cn.sciezka(), path);
+    EXPECT_EQ(db.cn.get_string_polaczenia(), "Data Source=" + path);
     EXPECT_EQ(wersja_bazy(db.ds), kWersjaBazy);
     auto zus = db.ds.open_sql("SELECT nr_id,konto_zus,opis_konta FROM konta_zus ");
     EXPECT_EQ(zus->record_count(), 4u);

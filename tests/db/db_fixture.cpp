@@ -4,12 +4,25 @@
 #include <sqlite3.h>
 
 #include "core/settings.h"
+#include "db/pg_engine.h"
 #include "db/upgrade.h"
 
 namespace zlx::test {
 
-EmptyDatabase::EmptyDatabase() : path(file("baza uzytkownika.sqlite")) {
-    write_text(path, "");
+ServerChoice::ServerChoice() {
+    if (!testing_server_engine()) return;
+    server = std::make_unique<ServerDatabase>();
+    zapisz_sciezka_bazy(server->uri());
+}
+
+EmptyDatabase::EmptyDatabase() {
+    if (testing_server_engine()) {
+        server = std::make_unique<ServerDatabase>();
+        path = server->uri();
+    } else {
+        path = file("baza uzytkownika.sqlite");
+        write_text(path, "");
+    }
     zapisz_sciezka_bazy(path);
 }
 
@@ -48,7 +61,43 @@ void OldDatabase::at_version(int n) {
     msgs.errors.clear();
 }
 
+void refuse_row_changes(TGlAdoCn_mod& cn, const std::string& table, const std::string& kind,
+                        const std::string& message) {
+    if (cn.is_server()) {
+        cn.execute_native("CREATE FUNCTION odmowa_" + table +
+                          "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN " + "RAISE EXCEPTION '" + message +
+                          "'; END$$");
+        cn.execute_native("CREATE TRIGGER odmowa BEFORE " + kind + " ON " + table +
+                          " FOR EACH ROW EXECUTE FUNCTION odmowa_" + table + "()");
+        return;
+    }
+    cn.execute_native("CREATE TRIGGER odmowa_" + table + " BEFORE " + kind + " ON " + table +
+                      " BEGIN SELECT RAISE(ABORT, '" + message + "'); END");
+}
+
+void allow_row_changes(TGlAdoCn_mod& cn, const std::string& table) {
+    if (cn.is_server()) {
+        if (cn.table_schema(table)) cn.execute_native("DROP TRIGGER IF EXISTS odmowa ON " + table);
+        return;
+    }
+    cn.execute_native("DROP TRIGGER IF EXISTS odmowa_" + table);
+}
+
+std::string table_names_sql() {
+    return testing_server_engine()
+               ? "SELECT tablename AS name FROM pg_tables WHERE schemaname = current_schema()"
+               : "SELECT name FROM sqlite_master WHERE type='table'";
+}
+
+std::string text_type(int width) {
+    return testing_server_engine() ? "TEXT" : "TEXT(" + std::to_string(width) + ")";
+}
+
 HeldWriteLock::HeldWriteLock(const std::string& path) {
+    if (is_server_address(path)) {
+        server_ = std::make_unique<ServerWriteLock>(path, kBlokadaZapisu);
+        return;
+    }
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << path;
     EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 }
@@ -58,6 +107,7 @@ HeldWriteLock::~HeldWriteLock() {
 }
 
 void HeldWriteLock::release() {
+    server_.reset();
     if (db_) sqlite3_close_v2(db_);  // an open transaction rolls back on close
     db_ = nullptr;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "db/db_messages.h"
 #include "db/gl_ado_cn.h"
 #include "db/gl_ado_ds.h"
+#include "tests/support/pg_server.h"
 #include "tests/support/temp_folder.h"
 
 struct sqlite3;
@@ -32,17 +34,27 @@ struct RecordingMessages : DbMessages {
     }
 };
 
-// A program folder with a new default database, connected.
+// Under ZLX_TEST_ENGINE=postgresql: a new empty database on the test server, set as the program's
+// database (sciezka_bazy); otherwise nothing, and the program's default file is used.
+struct ServerChoice {
+    ServerChoice();
+    std::unique_ptr<ServerDatabase> server;
+};
+
+// A program folder with a new default database, connected (a new server database when the tests run
+// on the server engine).
 struct NewDatabase : TempProgramFolder {
+    ServerChoice engine;
     RecordingMessages msgs;
     TGlAdoCn_mod cn{msgs};
     TGlAdoDs_mod ds{cn, msgs};
 };
 
-// A program folder whose database path points to an empty SQLite file, for tests that build their
-// own (older) shapes. Connect with connect().
+// A program folder whose database path points to an empty SQLite file (an empty server database on
+// the server engine), for tests that build their own (older) shapes.
 struct EmptyDatabase : TempProgramFolder {
     EmptyDatabase();
+    std::unique_ptr<ServerDatabase> server;
     std::string path;
 };
 
@@ -51,7 +63,8 @@ struct EmptyDatabase : TempProgramFolder {
 // and one own company.
 struct OldDatabase : EmptyDatabase {
     RecordingMessages msgs;
-    TGlAdoCn_mod cn{msgs};
+    // The path given, so that an empty server database is not prepared at the current version.
+    TGlAdoCn_mod cn{msgs, path};
     TGlAdoDs_mod ds{cn, msgs};
 
     OldDatabase();
@@ -61,8 +74,25 @@ struct OldDatabase : EmptyDatabase {
     bool has_key(const char* t, const char* c) { return cn.table_schema(t)->find(c)->primary_key == 1; }
 };
 
-// Another instance in the middle of a save: a second connection to the file holding its write lock
-// from construction until release() or destruction.
+// Skips the test on the server engine, saying why: what it checks exists in the file only.
+#define ZLX_ONLY_IN_THE_FILE(why) \
+    if (::zlx::test::testing_server_engine()) GTEST_SKIP() << "only the SQLite file: " << (why)
+
+// Makes the database refuse every row change of the kind ("INSERT" or "UPDATE") on the table with the
+// message, as a locked or damaged table would; allow_row_changes undoes it.
+void refuse_row_changes(TGlAdoCn_mod& cn, const std::string& table, const std::string& kind,
+                        const std::string& message);
+void allow_row_changes(TGlAdoCn_mod& cn, const std::string& table);
+
+// The catalog query that lists the database's tables (column "name").
+std::string table_names_sql();
+
+// The declared type a text column of the width reads back as: the file records widths, the server
+// keeps texts of any length.
+std::string text_type(int width);
+
+// Another instance in the middle of a save: a second connection to the file (or server) holding its
+// write lock from construction until release() or destruction.
 class HeldWriteLock {
   public:
     explicit HeldWriteLock(const std::string& path);
@@ -73,6 +103,7 @@ class HeldWriteLock {
 
   private:
     sqlite3* db_ = nullptr;
+    std::unique_ptr<ServerWriteLock> server_;
 };
 
 }  // namespace zlx::test

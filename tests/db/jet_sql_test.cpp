@@ -202,8 +202,9 @@ TEST(JetSql, AmountsAndDatesInConditionsAndUpdates) {
              "AND cykliczne=0 AND rodzaj_przelewu=1 ",
          1},
         {" WHERE kwota_money > -1", 3},
-        // An expression is left to the engine: kwota_money holds 1/10000 złoty.
-        {" WHERE kwota_money > 999900 + 1", 2},
+        // An expression is left to the engine: the file holds kwota_money in 1/10000 złoty, the
+        // server in złoty as Jet does.
+        {" WHERE kwota_money > 999900 + 1", testing_server_engine() ? 0u : 2u},
     };
     for (const Case& c : cases) {
         auto rs = db.ds.open_sql(" select * from kartoteka " + c.where + " order by data,nr_id  asc");
@@ -278,7 +279,7 @@ TEST(JetSql, TableDefinitionsInJetWords) {
 
     const TableSchema* t = db.cn.table_schema("PROBA");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->find("p_nazwa")->declared_type, "TEXT(155)");
+    EXPECT_EQ(t->find("p_nazwa")->declared_type, text_type(155));
     EXPECT_EQ(t->find("P_SUMA")->kind, ColumnKind::money);
     EXPECT_EQ(t->find("p_id")->primary_key, 1);
     auto rs = db.ds.open_sql("SELECT * FROM proba WHERE p_nazwa = 'ŁĄKA'");
@@ -317,7 +318,9 @@ TEST(JetSql, AddingAPrimaryKeyRefusesDuplicatesAndKeepsRows) {
     EXPECT_EQ(db.ds.open_sql("SELECT * FROM stara")->record_count(), 2u);
     EXPECT_FALSE(db.ds.exec_sql("INSERT INTO stara(id1,nazwa) VALUES (2,'c')"));
     EXPECT_THROW(db.cn.execute(add), SqlError);
-    auto ix = db.cn.query("SELECT name FROM sqlite_master WHERE type='index' AND name='stara_nazwa'");
+    auto ix = db.cn.query(testing_server_engine()
+                              ? "SELECT indexname FROM pg_indexes WHERE indexname='stara_nazwa'"
+                              : "SELECT name FROM sqlite_master WHERE type='index' AND name='stara_nazwa'");
     EXPECT_FALSE(ix->eof());
 }
 
@@ -411,6 +414,7 @@ TEST(JetSql, AggregatesOfAmountsAreAmountsAndForeignRealsAreRefused) {
     EXPECT_EQ(rs->text("n"), "2");
     EXPECT_EQ(rs->text("d"), "2010-01-06");
 
+    if (testing_server_engine()) return;  // the server's amount column holds no such value
     db.cn.execute_native("UPDATE proba SET p_kwota = 12.5 WHERE p_id = 1");
     for (const char* q : {"SELECT * FROM proba", "SELECT SUM(p_kwota) AS s FROM proba"}) {
         try {
@@ -438,6 +442,7 @@ TEST(JetSql, DateTimesBeforeTheEpochRoundTrip) {
 }
 
 TEST(JetSql, TheFileStaysReadableByTheStockTool) {
+    ZLX_ONLY_IN_THE_FILE("the stock sqlite3 tool");
     NewDatabase db;
     ASSERT_TRUE(db.ds.exec_sql(insert_transfer(1, "'1234,50'", "'2010-05-31'")));
     std::string command = "sqlite3 '" + db.cn.sciezka() +

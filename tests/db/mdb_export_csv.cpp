@@ -36,7 +36,6 @@ std::string run(const std::string& command) {
 
 }  // namespace
 
-
 namespace {
 
 std::string hex(const std::string& bytes) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,10 +32,10 @@ TEST(Upgrade, AFileWithoutVersionTableRunsEveryStep) {
     const TableSchema* k = db.cn.table_schema("kartoteka");
     for (const char* c : {"dost_adres_ulica", "rozliczony", "kwota_rozliczenia", "my_skrot", "uwagi_tekst"})
         EXPECT_NE(k->find(c), nullptr) << c;
-    EXPECT_EQ(k->find("my_nazwa")->declared_type, "TEXT(155)");
-    EXPECT_EQ(k->find("dost_skrot")->declared_type, "TEXT(155)");
+    EXPECT_EQ(k->find("my_nazwa")->declared_type, text_type(155));
+    EXPECT_EQ(k->find("dost_skrot")->declared_type, text_type(155));
     EXPECT_EQ(k->find("kwota_rozliczenia")->kind, ColumnKind::money);
-    EXPECT_EQ(db.cn.table_schema("my")->find("mskrot")->declared_type, "TEXT(155)");
+    EXPECT_EQ(db.cn.table_schema("my")->find("mskrot")->declared_type, text_type(155));
 
     // Rows survive the rebuilds, amounts and Polish texts unchanged.
     auto row = db.ds.open_sql(" select * from kartoteka  WHERE nr_id=1");
@@ -58,7 +58,7 @@ TEST(Upgrade, AFileWithoutVersionTableRunsEveryStep) {
 std::map<std::string, std::vector<std::string>> tables_of_a_new_database() {
     NewDatabase fresh;
     std::map<std::string, std::vector<std::string>> out;
-    auto rs = fresh.ds.open_sql("SELECT name FROM sqlite_master WHERE type='table'");
+    auto rs = fresh.ds.open_sql(table_names_sql());
     for (; !rs->eof(); rs->next()) {
         const std::string name = rs->text("name");
         for (const ColumnSchema& c : fresh.cn.table_schema(name)->columns)
@@ -122,7 +122,11 @@ TEST(Upgrade, VersionSixRunsStepSixAgainThenTheRest) {
     ASSERT_EQ(db.msgs.errors.size(), 8u);
     for (const auto& e : db.msgs.errors) {
         EXPECT_EQ(e.statement.rfind("ALTER TABLE kartoteka  ADD COLUMN ", 0), 0u) << e.statement;
-        EXPECT_NE(e.detail.find("duplicate column"), std::string::npos) << e.detail;
+        // The engine's message names the column that exists.
+        std::string column = e.statement.substr(e.statement.find("COLUMN ") + 7);
+        if (column[0] == '[') column.erase(0, 1);
+        column.resize(column.find_first_of("] "));
+        EXPECT_NE(e.detail.find(column), std::string::npos) << e.detail;
     }
     EXPECT_TRUE(db.has_table("tb_slowtyt"));
 }
@@ -147,13 +151,20 @@ TEST(Upgrade, VersionThirteenAddsTheMissingZusAccountOnce) {
 
 TEST(Upgrade, ACurrentFileRunsNothing) {
     NewDatabase db;
+    // A server database is named in the settings before the start; a default file is not.
+    const std::string path = czytaj_ini(kUstPrzelewIni, "program", "sciezka_bazy", "brak");
+    const std::string margin = czytaj_ini(kUstPrzelewIni, "marginesy", "bankowy_wydruk_left", "brak");
+    if (!testing_server_engine()) {
+        EXPECT_EQ(path, "brak");
+        EXPECT_EQ(margin, "brak");
+    }
     aktualizuj_baze(db.ds);
     EXPECT_EQ(wersja_bazy(db.ds), kWersjaBazy);
     EXPECT_TRUE(db.msgs.errors.empty());
     EXPECT_TRUE(db.msgs.messages.empty());
     // Steps 3 and 5 did not run: the settings stay untouched.
-    EXPECT_EQ(czytaj_ini(kUstPrzelewIni, "program", "sciezka_bazy", "brak"), "brak");
-    EXPECT_EQ(czytaj_ini(kUstPrzelewIni, "marginesy", "bankowy_wydruk_left", "brak"), "brak");
+    EXPECT_EQ(czytaj_ini(kUstPrzelewIni, "program", "sciezka_bazy", "brak"), path);
+    EXPECT_EQ(czytaj_ini(kUstPrzelewIni, "marginesy", "bankowy_wydruk_left", "brak"), margin);
 }
 
 TEST(Upgrade, AFailingCatalogStepEndsTheRunAndKeepsEarlierVersions) {

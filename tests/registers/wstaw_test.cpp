@@ -38,23 +38,15 @@ TEST(WstawZKluczem, EveryFailureToStoreANewRowIsShownOnce) {
          [](NewDatabase& db, std::unique_ptr<HeldWriteLock>& lock) {
              lock = std::make_unique<HeldWriteLock>(db.cn.sciezka());
          },
-         "BEGIN IMMEDIATE", kBazaZajeta, 1},
+         "BEGIN", kBazaZajeta, 1},
         {"the key table is gone", [](NewDatabase& db, auto&) { db.cn.execute("DROP TABLE tb_key"); },
-         " SELECT tb_nr FROM tb_key WHERE tb_nazwa = 'kontrach'", "no such table: tb_key", 0},
+         " SELECT tb_nr FROM tb_key WHERE tb_nazwa = 'kontrach'", "tb_key", 0},
         {"the counter refuses its increment",
-         [](NewDatabase& db, auto&) {
-             db.cn.execute_native(
-                 "CREATE TRIGGER stop BEFORE UPDATE ON tb_key BEGIN SELECT RAISE(ABORT, 'licznik "
-                 "zablokowany'); "
-                 "END");
-         },
+         [](NewDatabase& db, auto&) { refuse_row_changes(db.cn, "tb_key", "UPDATE", "licznik zablokowany"); },
          " UPDATE tb_key SET tb_nr=2 WHERE tb_nazwa = 'kontrach'", "licznik zablokowany", 1},
         {"the insert is refused",
          [](NewDatabase& db, auto&) {
-             db.cn.execute_native(
-                 "CREATE TRIGGER stop BEFORE INSERT ON kontrach BEGIN SELECT RAISE(ABORT, 'tabela "
-                 "zablokowana'); "
-                 "END");
+             refuse_row_changes(db.cn, "kontrach", "INSERT", "tabela zablokowana");
          },
          " INSERT INTO kontrach(", "tabela zablokowana", 2},
     };
@@ -79,7 +71,8 @@ TEST(WstawZKluczem, EveryFailureToStoreANewRowIsShownOnce) {
         EXPECT_TRUE(db.msgs.messages.empty());
 
         lock.reset();
-        db.cn.execute_native("DROP TRIGGER IF EXISTS stop");
+        allow_row_changes(db.cn, "tb_key");
+        allow_row_changes(db.cn, "kontrach");
         if (db.cn.table_schema("tb_key")) {
             EXPECT_EQ(nastepny_klucz(db), c.next_key);
             EXPECT_EQ(wierszy(db), 0);

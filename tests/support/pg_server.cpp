@@ -49,7 +49,8 @@ void ServerDatabase::admin(const std::string& sql) {
 ServerDatabase::ServerDatabase() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    name_ = "zlx_t" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + std::to_string(rd() % 100000);
+    name_ = "zlx_t" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" +
+            std::to_string(rd() % 100000);
     uri_ = uri_of(name_);
     admin("CREATE DATABASE " + name_ + " TEMPLATE template0 ENCODING 'UTF8'");
 }
@@ -60,6 +61,30 @@ ServerDatabase::~ServerDatabase() {
     } catch (const std::exception&) {
         // The server went away with the test; the cluster is removed at the end of the run anyway.
     }
+}
+
+ServerWriteLock::ServerWriteLock(const std::string& uri, long long lock) {
+    PGconn* c = PQconnectdb(uri.c_str());
+    conn_ = c;
+    if (PQstatus(c) != CONNECTION_OK)
+        throw std::runtime_error("no second connection: " + std::string(PQerrorMessage(c)));
+    for (std::string sql :
+         {std::string("BEGIN"), "SELECT pg_advisory_xact_lock(" + std::to_string(lock) + ")"}) {
+        PGresult* r = PQexec(c, sql.c_str());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        if (!ok) throw std::runtime_error(sql + ": " + PQerrorMessage(c));
+    }
+}
+
+ServerWriteLock::~ServerWriteLock() {
+    release();
+}
+
+void ServerWriteLock::release() {
+    // Closing the connection ends its transaction and with it the lock.
+    if (conn_) PQfinish(static_cast<PGconn*>(conn_));
+    conn_ = nullptr;
 }
 
 }  // namespace zlx::test

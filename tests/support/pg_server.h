@@ -34,4 +34,18 @@ class ServerDatabase {
     std::string uri_;
 };
 
+// Another workstation in the middle of a save on a server database: a second connection holding the
+// database's write lock until release() or destruction.
+class ServerWriteLock {
+  public:
+    ServerWriteLock(const std::string& uri, long long lock);
+    ~ServerWriteLock();
+    ServerWriteLock(const ServerWriteLock&) = delete;
+    ServerWriteLock& operator=(const ServerWriteLock&) = delete;
+    void release();
+
+  private:
+    void* conn_ = nullptr;
+};
+
 }  // namespace zlx::test

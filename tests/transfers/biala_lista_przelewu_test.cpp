@@ -189,9 +189,7 @@ TEST_F(BialaListaDb, ACancelledCheckKeepsWhatWasDoneAndAFailedStoreStops) {
     EXPECT_EQ(load_przelew(db.ds, ids.back()).bl_wynik, 0);
     EXPECT_NE(opis_podsumowania(s).find("Sprawdzanie przerwano"), std::string::npos);
 
-    db.cn.execute_native(
-        "CREATE TRIGGER nie_zapisuj BEFORE UPDATE ON kartoteka BEGIN SELECT RAISE(ABORT, 'zablokowane'); "
-        "END");
+    test::refuse_row_changes(db.cn, "kartoteka", "UPDATE", "zablokowane");
     const PodsumowanieBialejListy b = sprawdz_przelewy(db.ds, ids, &kWykaz, {});
     EXPECT_TRUE(b.blad_zapisu);
     EXPECT_EQ(db.msgs.errors.size(), 1u);
