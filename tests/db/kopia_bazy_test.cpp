@@ -37,31 +37,42 @@ TEST(KopiaBazy, EveryTableAndRowArrivesExactlyInANewFile) {
     EXPECT_FALSE(std::filesystem::exists(cel + ".tmp" + std::to_string(getpid())));
 }
 
+// A database of the program (as a workstation's first start makes it) takes the copy; once it holds
+// orders, only a copy that may replace them.
 TEST(KopiaBazy, ATargetWithOrdersIsReplacedOnlyWhenAskedTo) {
     test::ZrodloKopii zrodlo;
     const std::string cel = zrodlo.file("cel.sqlite");
     test::write_text(cel, "");
-    {
-        TGlAdoCn_mod c(zrodlo.msgs, cel);
-        utworz_baze(c);
-        c.execute(" INSERT INTO kartoteka(nr_id,dost_nazwa) VALUES ( 1,'stare')");
-        c.execute("CREATE TABLE inna (x integer)");
-        c.execute("INSERT INTO inna (x) VALUES (5)");
-    }
     auto zawartosc_celu = [&] {
         TGlAdoCn_mod c(zrodlo.msgs, cel);
         return test::zawartosc_bazy(c);
     };
+    // A table the source does not have stays as it was.
+    auto expect_source_and_inna = [&](const test::ZawartoscBazy& inna) {
+        test::ZawartoscBazy po = zawartosc_celu();
+        EXPECT_EQ(po["inna"], inna.at("inna"));
+        po.erase("inna");
+        test::expect_same_content(zrodlo.zawartosc(zrodlo.baza), po);
+    };
+    {
+        TGlAdoCn_mod c(zrodlo.msgs, cel);
+        utworz_baze(c);
+        c.execute("CREATE TABLE inna (x integer)");
+        c.execute("INSERT INTO inna (x) VALUES (5)");
+    }
+    kopiuj_baze(zrodlo.baza, cel, zrodlo.msgs);
+    expect_source_and_inna(zawartosc_celu());
+
+    {
+        TGlAdoCn_mod c(zrodlo.msgs, cel);
+        c.execute("UPDATE kartoteka SET dost_nazwa='zmienione'");
+    }
     const test::ZawartoscBazy przed = zawartosc_celu();
     EXPECT_THROW(kopiuj_baze(zrodlo.baza, cel, zrodlo.msgs), CelZawieraZlecenia);
     test::expect_same_content(przed, zawartosc_celu());
 
     kopiuj_baze(zrodlo.baza, cel, zrodlo.msgs, true);
-    test::ZawartoscBazy po = zawartosc_celu();
-    // A table the source does not have stays as it was.
-    EXPECT_EQ(po["inna"], przed.at("inna"));
-    po.erase("inna");
-    test::expect_same_content(zrodlo.zawartosc(zrodlo.baza), po);
+    expect_source_and_inna(przed);
 }
 
 TEST(KopiaBazy, RefusesAndLeavesTheTargetAsItWas) {
