@@ -45,7 +45,9 @@ const Command kCommands[] = {
     {"sql", "sql \"STATEMENT\"", "runs one statement, or a query printed as tab-separated lines", run_sql},
     {"upgrade", "upgrade", "brings the database schema up to date; prints the version before and after",
      run_upgrade},
-    {"archive", "archive [--to DIR]", "zips the database into the archive folder and verifies the archive",
+    {"archive", "archive [--to DIR]",
+     "zips the database (of a server database: its pg_dump file) into the archive folder and verifies the "
+     "archive",
      run_archive},
     {"import-mdb", "import-mdb FILE.mdb [--to PATH|URI] [--replace]",
      "imports an Access database of the older version into a new database (default data/przDB.sqlite) or "
