@@ -248,6 +248,15 @@ bool ta_sama_baza(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
+// Throws unless the database is at the current version; ktora is "źródłowa" or "docelowa".
+void sprawdz_wersje(TGlAdoCn_mod& cn, DbMessages& messages, const char* ktora, const std::string& adres) {
+    TGlAdoDs_mod ds(cn, messages);
+    if (const int wersja = wersja_bazy(ds); wersja != kWersjaBazy)
+        throw BladKopii(std::string("Baza ") + ktora + " " + adres + " ma wersję " + std::to_string(wersja) +
+                        ", a kopia wymaga bieżącej wersji " + std::to_string(kWersjaBazy) +
+                        " - otwórz ją najpierw programem, by ją zaktualizować");
+}
+
 // Prepares the target: the current schema in an empty database; a database of this program at the
 // current version as it is, unless it holds orders that may not be replaced.
 void przygotuj_cel(TGlAdoCn_mod& cel, const std::string& adres, bool zastap, DbMessages& messages) {
@@ -258,11 +267,7 @@ void przygotuj_cel(TGlAdoCn_mod& cel, const std::string& adres, bool zastap, DbM
     if (!cel.table_schema("kartoteka") || !cel.table_schema("tb_verdb"))
         throw BladKopii("Baza docelowa " + adres +
                         " zawiera tabele, ale nie jest bazą danych programu Zlecenix");
-    TGlAdoDs_mod ds(cel, messages);
-    if (const int wersja = wersja_bazy(ds); wersja != kWersjaBazy)
-        throw BladKopii("Baza docelowa " + adres + " ma wersję " + std::to_string(wersja) +
-                        ", a kopia wymaga bieżącej wersji " + std::to_string(kWersjaBazy) +
-                        " - otwórz ją najpierw programem, by ją zaktualizować");
+    sprawdz_wersje(cel, messages, "docelowa", adres);
     if (!zastap && liczba_wierszy(cel, "kartoteka") > 0)
         throw CelZawieraZlecenia("Baza docelowa " + adres +
                                  " zawiera już zlecenia - kopia nie zastąpi ich bez wyraźnego polecenia");
@@ -271,13 +276,7 @@ void przygotuj_cel(TGlAdoCn_mod& cel, const std::string& adres, bool zastap, DbM
 std::vector<std::pair<std::string, std::size_t>> kopiuj(TGlAdoCn_mod& zrodlo, TGlAdoCn_mod& cel,
                                                         const std::string& adres_celu, bool zastap,
                                                         DbMessages& messages, const PostepKopii& postep) {
-    {
-        TGlAdoDs_mod ds(zrodlo, messages);
-        if (const int wersja = wersja_bazy(ds); wersja != kWersjaBazy)
-            throw BladKopii("Baza źródłowa " + zrodlo.sciezka() + " ma wersję " + std::to_string(wersja) +
-                            ", a kopia wymaga bieżącej wersji " + std::to_string(kWersjaBazy) +
-                            " - otwórz ją najpierw programem, by ją zaktualizować");
-    }
+    sprawdz_wersje(zrodlo, messages, "źródłowa", zrodlo.sciezka());
     // Held on the source too, so no other workstation changes it halfway through the copy; nothing is
     // written there, so it is rolled back.
     WriteTransaction odczyt(zrodlo);
