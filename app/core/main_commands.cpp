@@ -17,6 +17,7 @@
 #include "core/folder.h"
 #include "core/settings.h"
 #include "db/gl_ado_cn.h"
+#include "db/pg_engine.h"
 #include "db/upgrade.h"
 
 namespace zlx::app {
@@ -122,7 +123,7 @@ void slownik_tytulem(Tmain_frm& main) {
 void o_programie(Tmain_frm& main) {
     const Services& s = main.services();
     // The database in use: the connected one, or the configured one that did not open.
-    const std::string baza = s.cn.is_connected() ? s.cn.sciezka() : sciezka_bazy();
+    const std::string baza = adres_do_pokazania(s.cn.is_connected() ? s.cn.sciezka() : sciezka_bazy());
     TfrmAbout screen(QString::fromStdString(program_folder()), QString::fromStdString(baza), &main);
     main.services().screens.show_modal(screen);
 }

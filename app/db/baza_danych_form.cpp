@@ -14,6 +14,8 @@
 #include "core/ini.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "db/schema.h"
+#include "db/sprawdz_polaczenie.h"
 
 namespace zlx::app {
 
@@ -29,12 +31,21 @@ TfrmBazaDanych::TfrmBazaDanych(const Services& services, QWidget* owner)
     wybierz->setObjectName(QStringLiteral("wybierz_btn"));
     connect(wybierz, &QPushButton::clicked, this, &TfrmBazaDanych::wybierz_btnClick);
 
+    auto* wzor =
+        new QLabel(QStringLiteral("Plik bazy (.sqlite) albo adres serwera bazy danych: "
+                                  "postgresql://użytkownik@serwer:port/baza"));
+    auto* sprawdz = new QPushButton(QStringLiteral("Sprawdź połączenie"));
+    sprawdz->setObjectName(QStringLiteral("sprawdz_btn"));
+    connect(sprawdz, &QPushButton::clicked, this, &TfrmBazaDanych::sprawdz_btnClick);
+
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(label, 0, 0, 1, 2);
     grid->addWidget(sciezka_edt_, 1, 0);
     grid->addWidget(wybierz, 1, 1);
-    grid->setRowStretch(2, 1);
+    grid->addWidget(wzor, 2, 0, 1, 2);
+    grid->addWidget(sprawdz, 3, 0, Qt::AlignLeft);
+    grid->setRowStretch(4, 1);
     auto* pages = new QTabWidget;
     pages->addTab(page, QStringLiteral("Konfiguracja Bazy"));
 
@@ -81,6 +92,37 @@ void TfrmBazaDanych::zapisz_btnClick() {
     services_.dialogs.information(
         this, QStringLiteral("Jeśli zmieniłeś ustawienia bazy danych pamiętaj aby zrestartować program"));
     accept();
+}
+
+void TfrmBazaDanych::sprawdz_btnClick() {
+    const std::string adres = trim(sciezka_edt_->text().toStdString());
+    WynikSprawdzenia w;
+    {
+        BusyCursor busy;
+        w = sprawdz_polaczenie(adres);
+    }
+    const QString text = QString::fromStdString(w.komunikat);
+    if (w.stan == StanBazy::brak_bazy) {
+        if (!services_.dialogs.question(this, windowTitle(),
+                                        text + QStringLiteral("\n\nCzy założyć ją teraz?")))
+            return;
+        ZalozenieBazy z;
+        {
+            BusyCursor busy;
+            z = utworz_baze_serwera(adres);
+        }
+        if (z.zalozona)
+            services_.dialogs.information(this, QString::fromStdString(z.komunikat));
+        else
+            services_.dialogs.warning(this, windowTitle(), QString::fromStdString(z.komunikat));
+        return;
+    }
+    const bool uzyteczna =
+        w.stan == StanBazy::pusta_baza || (w.stan == StanBazy::baza_programu && w.wersja <= kWersjaBazy);
+    if (uzyteczna)
+        services_.dialogs.information(this, text);
+    else
+        services_.dialogs.warning(this, windowTitle(), text);
 }
 
 }  // namespace zlx::app

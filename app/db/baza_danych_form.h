@@ -8,7 +8,9 @@ class QLineEdit;
 
 namespace zlx::app {
 
-// Changes the database path in the settings; the new path takes effect at the next connect.
+// Changes the database path in the settings: a file or a server address (postgresql://...); the new
+// path takes effect at the next connect. "Sprawdź połączenie" tells what the program will find there
+// and offers to create a server database that is missing.
 class TfrmBazaDanych : public QDialog {
     Q_OBJECT
   public:
@@ -17,6 +19,7 @@ class TfrmBazaDanych : public QDialog {
     void FormCreate();
     void wybierz_btnClick();
     void zapisz_btnClick();
+    void sprawdz_btnClick();
 
   private:
     Services services_;

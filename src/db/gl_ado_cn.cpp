@@ -79,7 +79,7 @@ bool TGlAdoCn_mod::connect_db_at(const std::string& path) {
 bool TGlAdoCn_mod::connect_to(const std::string& path, bool prepare) {
     disconnect_db();
     path_ = path;
-    connection_string_ = "Data Source=" + path_;
+    connection_string_ = "Data Source=" + adres_do_pokazania(path_);
     if (is_server_address(path_)) {
         try {
             WaitNotice notice(*this);

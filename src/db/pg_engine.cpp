@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -84,6 +85,26 @@ void ignore_notice(void*, const char*) {}
 
 bool is_server_address(std::string_view address) {
     return address.rfind("postgresql://", 0) == 0 || address.rfind("postgres://", 0) == 0;
+}
+
+std::string adres_do_pokazania(std::string_view address) {
+    if (!is_server_address(address)) return std::string(address);
+    std::string out(address);
+    const std::size_t start = out.find("://") + 3;
+    const std::size_t login_end = std::min(out.find_first_of("/?", start), out.size());
+    const std::size_t at = out.rfind('@', login_end);
+    if (at != std::string::npos && at >= start) {
+        const std::size_t colon = out.find(':', start);
+        if (colon < at) out.replace(colon + 1, at - colon - 1, "***");
+    }
+    const std::size_t query = out.find('?');
+    for (std::size_t p = query;
+         query != std::string::npos && (p = out.find("password=", p)) != std::string::npos; ++p) {
+        if (out[p - 1] != '?' && out[p - 1] != '&') continue;
+        const std::size_t value = p + 9;
+        out.replace(value, std::min(out.find('&', value), out.size()) - value, "***");
+    }
+    return out;
 }
 
 class PgEngine::Result {

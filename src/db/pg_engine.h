@@ -14,6 +14,10 @@ namespace zlx {
 // Tells whether the address names a server database rather than a file.
 bool is_server_address(std::string_view address);
 
+// The address as it may be shown or logged: a password in it (user:password@ or password=...) is
+// replaced by "***". A file path comes back unchanged.
+std::string adres_do_pokazania(std::string_view address);
+
 class PgEngine : public Engine {
   public:
     // Connects; throws SqlError with libpq's reason when the server refuses or cannot be reached.

@@ -8,14 +8,8 @@
 
 #include <filesystem>
 
-#include "app/core/db_messages_box.h"
-#include "app/core/services.h"
 #include "core/settings.h"
-#include "db/gl_ado_cn.h"
-#include "db/gl_ado_ds.h"
-#include "tests/app/support/screen_test.h"
-#include "tests/app/support/scripted_dialogs.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/support/program_services.h"
 
 namespace zlx::app {
 namespace {
@@ -32,16 +26,8 @@ std::string raw_value(const std::string& file, const std::string& key) {
     return text.substr(begin, text.find_first_of("\r\n", begin) - begin);
 }
 
-class BazaDanych : public ::testing::Test {
+class BazaDanych : public ::testing::Test, protected test::ProgramServices {
   protected:
-    test::TempProgramFolder folder;
-    test::ScriptedDialogs dialogs;
-    test::ScriptedScreens screens;
-    DbMessagesBox messages{dialogs};
-    TGlAdoCn_mod cn{messages};
-    TGlAdoDs_mod ds{cn, messages};
-    Services services{dialogs, screens, cn, ds};
-
     QString box(TfrmBazaDanych& screen) {
         return screen.findChild<QLineEdit*>(QStringLiteral("sciezka_edt"))->text();
     }
@@ -110,6 +96,34 @@ TEST_F(BazaDanych, RefusedWriteIsReportedAndTheScreenStaysOpen) {
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("ust_przelew.ini")))
         << dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(screen.isVisible());
+}
+
+TEST_F(BazaDanych, CheckTellsWhatThePathInTheBoxHolds) {
+    struct Case {
+        std::string path;
+        QString kind;
+        QString fragment;
+    };
+    const Case cases[] = {
+        // The fixture's connection made the default database.
+        {domyslna_sciezka_bazy(), QStringLiteral("information"), QStringLiteral("w bieżącej wersji (17)")},
+        {folder.file("brak.sqlite"), QStringLiteral("warning"), QStringLiteral("Nie ma pliku")},
+    };
+    TfrmBazaDanych screen(services);
+    ASSERT_TRUE(test::show_offscreen(screen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs.shown.clear();
+        screen.findChild<QLineEdit*>(QStringLiteral("sciezka_edt"))
+            ->setText(QString::fromStdString("  " + c.path));
+        test::button(screen, QStringLiteral("Sprawdź połączenie"))->click();
+
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, c.kind);
+        EXPECT_TRUE(dialogs.shown[0].text.contains(c.fragment)) << dialogs.shown[0].text.toStdString();
+    }
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(folder.file(kUstPrzelewIni))) << "checking saves nothing";
 }
 
 }  // namespace

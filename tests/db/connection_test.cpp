@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/settings.h"
+#include "db/pg_engine.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "tests/db/db_fixture.h"
@@ -145,6 +146,39 @@ TEST(Connection, WritesOfAnotherConnectionShowAtTheNextQuery) {
     ASSERT_TRUE(other_ds.exec_sql(" INSERT INTO waluty(nr_id,symbol,domyslna) VALUES ( 99,'SEK',0)"));
     auto after = db.ds.open_sql("SELECT * FROM waluty");
     EXPECT_EQ(after->record_count(), before->record_count() + 1);
+}
+
+// A password in a server address is never shown: not in the connection string, not on the About screen.
+TEST(Connection, AServerAddressIsShownWithoutItsPassword) {
+    struct Case {
+        const char* address;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://biuro:tajne@serwer:5432/zlecenia", "postgresql://biuro:***@serwer:5432/zlecenia"},
+        {"postgres://biuro@serwer/zlecenia?password=tajne&sslmode=require",
+         "postgres://biuro@serwer/zlecenia?password=***&sslmode=require"},
+        {"postgresql:///zlecenia?host=/run/postgresql&user=biuro",
+         "postgresql:///zlecenia?host=/run/postgresql&user=biuro"},
+        {"postgresql://serwer/zlecenia?options=-c%20x@y", "postgresql://serwer/zlecenia?options=-c%20x@y"},
+        {"/home/biuro/przDB.sqlite", "/home/biuro/przDB.sqlite"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(adres_do_pokazania(c.address), c.shown) << c.address;
+}
+
+// A server that is not there: the connection message, with the reason, and no connection.
+TEST(Connection, AServerThatDoesNotAnswerGivesTheConnectionMessageWithItsReason) {
+    TempProgramFolder folder;
+    const std::string address = "postgresql://biuro:tajne@/zlecenia?host=" + folder.path() + "brak";
+    zapisz_sciezka_bazy(address);
+    RecordingMessages msgs;
+    TGlAdoCn_mod cn(msgs);
+    EXPECT_FALSE(cn.is_connected());
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].rfind(kNieMoznaPolaczyc, 0), 0u) << msgs.messages[0];
+    EXPECT_GT(msgs.messages[0].size(), std::string(kNieMoznaPolaczyc).size() + 2);
+    EXPECT_EQ(msgs.messages[0].find("tajne"), std::string::npos);
+    EXPECT_EQ(cn.get_string_polaczenia().find("tajne"), std::string::npos);
 }
 
 }  // namespace
