@@ -5,6 +5,7 @@
 #include "cli/stderr_messages.h"
 #include "core/settings.h"
 #include "db/kopia_bazy.h"
+#include "db/pg_engine.h"
 
 namespace zlx::cli {
 
@@ -23,7 +24,7 @@ int run_copy(const Args& args) {
                     [](const std::string& table, std::size_t rows) {
                         std::cout << table << "\t" << rows << std::endl;
                     });
-        std::cout << "Skopiowano do: " << target << "\n";
+        std::cout << "Skopiowano do: " << adres_do_pokazania(target) << "\n";
         return 0;
     } catch (const CelZawieraZlecenia& e) {
         std::cerr << e.what() << " (--replace zastępuje jej dane danymi źródła)\n";

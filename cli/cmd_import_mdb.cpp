@@ -50,7 +50,7 @@ int import_to_server(const std::string& mdb, const std::string& target, bool rep
     print_tables(r.tabele);
     std::cout << "Wersja bazy: " << r.wersja_przed << " -> " << r.wersja_po << "\n";
     const std::string file = r.sciezka;
-    r.sciezka = target;
+    r.sciezka = adres_do_pokazania(target);
     if (std::string why = blad_importu(r, mdb); !why.empty()) {
         std::cerr << why << "\nNa serwer nie skopiowano niczego.\n";
         return 1;
@@ -61,7 +61,7 @@ int import_to_server(const std::string& mdb, const std::string& target, bool rep
         std::cerr << e.what() << " (--replace zastępuje jej dane)\n";
         return 1;
     }
-    std::cout << "Zaimportowano do: " << target << "\n";
+    std::cout << "Zaimportowano do: " << adres_do_pokazania(target) << "\n";
     return 0;
 }
 

@@ -252,9 +252,9 @@ bool ta_sama_baza(const std::string& a, const std::string& b) {
 void sprawdz_wersje(TGlAdoCn_mod& cn, DbMessages& messages, const char* ktora, const std::string& adres) {
     TGlAdoDs_mod ds(cn, messages);
     if (const int wersja = wersja_bazy(ds); wersja != kWersjaBazy)
-        throw BladKopii(std::string("Baza ") + ktora + " " + adres + " ma wersję " + std::to_string(wersja) +
-                        ", a kopia wymaga bieżącej wersji " + std::to_string(kWersjaBazy) +
-                        " - otwórz ją najpierw programem, by ją zaktualizować");
+        throw BladKopii(std::string("Baza ") + ktora + " " + adres_do_pokazania(adres) + " ma wersję " +
+                        std::to_string(wersja) + ", a kopia wymaga bieżącej wersji " +
+                        std::to_string(kWersjaBazy) + " - otwórz ją najpierw programem, by ją zaktualizować");
 }
 
 // Prepares the target: the current schema in an empty database; a database of this program at the
@@ -265,11 +265,11 @@ void przygotuj_cel(TGlAdoCn_mod& cel, const std::string& adres, bool zastap, DbM
         return;
     }
     if (!cel.table_schema("kartoteka") || !cel.table_schema("tb_verdb"))
-        throw BladKopii("Baza docelowa " + adres +
+        throw BladKopii("Baza docelowa " + adres_do_pokazania(adres) +
                         " zawiera tabele, ale nie jest bazą danych programu Zlecenix");
     sprawdz_wersje(cel, messages, "docelowa", adres);
     if (!zastap && liczba_wierszy(cel, "kartoteka") > 0)
-        throw CelZawieraZlecenia("Baza docelowa " + adres +
+        throw CelZawieraZlecenia("Baza docelowa " + adres_do_pokazania(adres) +
                                  " zawiera już zlecenia - kopia nie zastąpi ich bez wyraźnego polecenia");
 }
 
@@ -311,9 +311,10 @@ std::vector<std::string> tabele_bazy(TGlAdoCn_mod& cn) {
 std::vector<std::pair<std::string, std::size_t>> kopiuj_baze(const std::string& zrodlo,
                                                              const std::string& cel, DbMessages& messages,
                                                              bool zastap, const PostepKopii& postep) {
-    if (ta_sama_baza(zrodlo, cel)) throw BladKopii("Baza źródłowa i docelowa to ta sama baza: " + cel);
+    if (ta_sama_baza(zrodlo, cel))
+        throw BladKopii("Baza źródłowa i docelowa to ta sama baza: " + adres_do_pokazania(cel));
     TGlAdoCn_mod z(messages, zrodlo);
-    if (!z.is_connected()) throw BladKopii("Nie można otworzyć bazy źródłowej " + zrodlo);
+    if (!z.is_connected()) throw BladKopii("Nie można otworzyć bazy źródłowej " + adres_do_pokazania(zrodlo));
 
     // A new file is written under a temporary name and takes its own only when the copy is whole.
     std::error_code ec;
@@ -323,7 +324,8 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj_baze(const std::string& 
         throw BladKopii("Nie można utworzyć pliku bazy " + cel + ": " + powod_bledu(errno));
     try {
         TGlAdoCn_mod c(messages, plik);
-        if (!c.is_connected()) throw BladKopii("Nie można otworzyć bazy docelowej " + cel);
+        if (!c.is_connected())
+            throw BladKopii("Nie można otworzyć bazy docelowej " + adres_do_pokazania(cel));
         auto wynik = kopiuj(z, c, cel, zastap, messages, postep);
         c.disconnect_db();
         if (nowy_plik) std::filesystem::rename(plik, cel);

@@ -84,11 +84,15 @@ TEST(KopiaSerwer, AServerDatabaseWithOrdersIsReplacedOnlyWhenAskedAndAFailureLea
         cn.execute(" INSERT INTO kartoteka(nr_id,dost_nazwa,kwota_money) VALUES ( 1,'stare','5,00')");
     }
     const ZawartoscBazy przed = zrodlo.zawartosc(serwer.uri());
+    // The address as a user may give it, with the password (the test server asks for none).
+    const std::string z_haslem =
+        "postgresql://zlx:tajne-haslo@/" + serwer.name() + "?host=" + std::string(getenv("ZLX_TEST_PG"));
 
-    CliRun bez_zgody = cli(zrodlo, {"copy", "--from", zrodlo.baza, "--to", serwer.uri()});
+    CliRun bez_zgody = cli(zrodlo, {"copy", "--from", zrodlo.baza, "--to", z_haslem});
     EXPECT_EQ(bez_zgody.status, 1);
     EXPECT_NE(bez_zgody.err.find("zawiera już zlecenia"), std::string::npos) << bez_zgody.err;
     EXPECT_NE(bez_zgody.err.find("--replace"), std::string::npos) << bez_zgody.err;
+    EXPECT_EQ(bez_zgody.err.find("tajne-haslo"), std::string::npos) << bez_zgody.err;
     expect_same_content(przed, zrodlo.zawartosc(serwer.uri()));
 
     // A date another tool left spoiled in the last table ends the copy after the rest was written.
@@ -103,8 +107,9 @@ TEST(KopiaSerwer, AServerDatabaseWithOrdersIsReplacedOnlyWhenAskedAndAFailureLea
         cn.execute_native("DELETE FROM \"Order Details\" WHERE OrderID = 9");
     }
 
-    CliRun zastap = cli(zrodlo, {"copy", "--from", zrodlo.baza, "--to", serwer.uri(), "--replace"});
+    CliRun zastap = cli(zrodlo, {"copy", "--from", zrodlo.baza, "--to", z_haslem, "--replace"});
     EXPECT_EQ(zastap.status, 0) << zastap.err;
+    EXPECT_NE(zastap.out.find("Skopiowano do: postgresql://zlx:***@/"), std::string::npos) << zastap.out;
     expect_same_content(zrodlo.zawartosc(zrodlo.baza), zrodlo.zawartosc(serwer.uri()));
 }
 
