@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "core/powod_bledu.h"
 
@@ -78,12 +79,25 @@ void read_both(Pipe& out, Pipe& err, ProgramResult& r) {
 
 }  // namespace
 
-ProgramResult run_program(const std::vector<std::string>& argv) {
+ProgramResult run_program(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     if (argv.empty()) throw std::runtime_error("run_program: no program");
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& x : env)
+            replaced = replaced || x.starts_with(name);
+        if (!replaced) envp.push_back(*e);
+    }
+    for (const std::string& x : env)
+        envp.push_back(const_cast<char*>(x.c_str()));
+    envp.push_back(nullptr);
 
     Pipe out, err;
     FileActions actions;
@@ -91,7 +105,7 @@ ProgramResult run_program(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_adddup2(actions.get(), out.write_end(), 1);
     posix_spawn_file_actions_adddup2(actions.get(), err.write_end(), 2);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0].c_str(), actions.get(), nullptr, args.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0].c_str(), actions.get(), nullptr, args.data(), envp.data());
     if (rc == ENOENT) throw ProgramNotFound(argv[0]);
     if (rc != 0) throw std::runtime_error(argv[0] + ": " + powod_bledu(rc));
     out.close_write();

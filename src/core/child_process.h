@@ -21,8 +21,10 @@ struct ProgramResult {
 };
 
 // Runs argv[0] (looked up on PATH) with the rest as its arguments, its input empty, and waits for it;
-// returns what it wrote to stdout and stderr. Throws ProgramNotFound, or std::runtime_error when it
-// cannot be started for another reason.
-ProgramResult run_program(const std::vector<std::string>& argv);
+// returns what it wrote to stdout and stderr. The program gets this process's environment and the
+// "NAME=value" entries of env (which win), so a secret need not stand among the arguments, which every
+// user of the machine may read. Throws ProgramNotFound, or std::runtime_error when it cannot be started
+// for another reason.
+ProgramResult run_program(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
 
 }  // namespace zlx::os

@@ -162,7 +162,10 @@ TEST(ArchiwumSerwera, TheZipHoldsADumpThatRestoresTheDatabase) {
     ZrodloKopii zrodlo;
     ServerDatabase serwer;
     kopiuj_baze(zrodlo.baza, serwer.uri(), zrodlo.msgs);
-    write_text(zrodlo.file("ust_przelew.ini"), "[program]\nsciezka_bazy=" + serwer.uri() + "\n");
+    // With a password in the address, as a user may give it (the test server asks for none).
+    write_text(zrodlo.file("ust_przelew.ini"), "[program]\nsciezka_bazy=postgresql://zlx:tajne@/" +
+                                                   serwer.name() +
+                                                   "?host=" + std::string(getenv("ZLX_TEST_PG")) + "\n");
     std::filesystem::create_directory(zrodlo.file("archiwa"));
     CliRun r = cli(zrodlo, {"archive", "--to", zrodlo.file("archiwa")});
     ASSERT_EQ(r.status, 0) << r.err;
