@@ -28,6 +28,7 @@ std::optional<std::vector<std::int32_t>> read_ids(const std::string& text);
 // The commands, one file each.
 int run_archive(const Args& args);
 int run_biala_lista(const Args& args);
+int run_copy(const Args& args);
 int run_demo(const Args& args);
 int run_import_mdb(const Args& args);
 int run_mikrorachunek(const Args& args);

@@ -45,11 +45,18 @@ const Command kCommands[] = {
     {"sql", "sql \"STATEMENT\"", "runs one statement, or a query printed as tab-separated lines", run_sql},
     {"upgrade", "upgrade", "brings the database schema up to date; prints the version before and after",
      run_upgrade},
-    {"archive", "archive [--to DIR]", "zips the database into the archive folder and verifies the archive",
+    {"archive", "archive [--to DIR]",
+     "zips the database (of a server database: its pg_dump file) into the archive folder and verifies the "
+     "archive",
      run_archive},
-    {"import-mdb", "import-mdb FILE.mdb [--to PATH]",
-     "imports an Access database of the older version into a new database (default data/przDB.sqlite)",
+    {"import-mdb", "import-mdb FILE.mdb [--to PATH|URI] [--replace]",
+     "imports an Access database of the older version into a new database (default data/przDB.sqlite) or "
+     "into a server database (postgresql://...)",
      run_import_mdb},
+    {"copy", "copy --to PATH|URI [--from PATH|URI] [--replace]",
+     "copies the whole database (by default the current one) into a new file or an empty server database; "
+     "--replace replaces the rows of a database that holds orders",
+     run_copy},
     {"demo", "demo", "adds a small sample data set to the current database", run_demo},
     {"sprawdz", "sprawdz rachunek|nip|regon|pesel|nrs|ksef NUMBER [--nip N]",
      "checks an account, NIP, REGON, PESEL, ZUS contribution account (NRS, against the payer's NIP) or KSeF "

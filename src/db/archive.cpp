@@ -13,6 +13,8 @@
 #include "core/os.h"
 #include "core/powod_bledu.h"
 #include "core/text.h"
+#include "db/pg_engine.h"
+#include "db/zrzut_serwera.h"
 
 namespace zlx {
 
@@ -94,6 +96,32 @@ bool plik_tymczasowy_archiwum(const std::string& name) {
     return true;
 }
 
+// Zips the file into the new archive under the entry's name and verifies it; the archive is removed
+// when that fails.
+void zapisz_archiwum(const std::string& archive, const std::string& entry, const std::string& file) {
+    int code = 0;
+    ZipPtr z(zip_open(archive.c_str(), ZIP_CREATE | ZIP_EXCL, &code));
+    if (!z) throw ArchiveError("Nie można utworzyć archiwum " + archive + ": " + zip_message(code));
+    zip_source_t* source = zip_source_file(z.get(), file.c_str(), 0, -1);
+    if (!source || zip_file_add(z.get(), entry.c_str(), source, 0) < 0) {
+        std::string why = powod_zip(zip_get_error(z.get()));
+        if (source) zip_source_free(source);
+        throw ArchiveError("Nie można dodać pliku " + file + " do archiwum: " + why);
+    }
+    if (zip_close(z.get()) != 0) {
+        std::string why = powod_zip(zip_get_error(z.get()));
+        std::remove(archive.c_str());
+        throw ArchiveError("Nie można zapisać archiwum " + archive + ": " + why);
+    }
+    z.release();  // zip_close freed it
+    try {
+        verify(archive, entry, file);
+    } catch (...) {
+        std::remove(archive.c_str());
+        throw;
+    }
+}
+
 }  // namespace
 
 int losuj_cyfre_archiwum() {
@@ -120,7 +148,8 @@ std::string archiwizuj_baze(const std::string& sciezka_bazy, const std::string& 
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw ArchiveError("Folder archiwum " + dir + " nie istnieje");
-    if (!std::filesystem::is_regular_file(sciezka_bazy, ec))
+    const bool serwer = is_server_address(sciezka_bazy);
+    if (!serwer && !std::filesystem::is_regular_file(sciezka_bazy, ec))
         throw ArchiveError("Brak pliku bazy danych " + sciezka_bazy);
 
     // Archives of one folder are made one at a time, so a temporary file found under the lock was left
@@ -142,29 +171,20 @@ std::string archiwizuj_baze(const std::string& sciezka_bazy, const std::string& 
         archive.clear();
     }
     if (archive.empty()) throw ArchiveError("Wszystkie nazwy archiwum z dnia są zajęte w folderze " + dir);
-
-    int code = 0;
-    ZipPtr z(zip_open(archive.c_str(), ZIP_CREATE | ZIP_EXCL, &code));
-    if (!z) throw ArchiveError("Nie można utworzyć archiwum " + archive + ": " + zip_message(code));
-    const std::string entry = file_name_of(sciezka_bazy);
-    zip_source_t* source = zip_source_file(z.get(), sciezka_bazy.c_str(), 0, -1);
-    if (!source || zip_file_add(z.get(), entry.c_str(), source, 0) < 0) {
-        std::string why = powod_zip(zip_get_error(z.get()));
-        if (source) zip_source_free(source);
-        throw ArchiveError("Nie można dodać pliku " + sciezka_bazy + " do archiwum: " + why);
+    if (!serwer) {
+        zapisz_archiwum(archive, file_name_of(sciezka_bazy), sciezka_bazy);
+        return archive;
     }
-    if (zip_close(z.get()) != 0) {
-        std::string why = powod_zip(zip_get_error(z.get()));
-        std::remove(archive.c_str());
-        throw ArchiveError("Nie można zapisać archiwum " + archive + ": " + why);
-    }
-    z.release();  // zip_close freed it
+    // The server's dump waits beside the archive under a name of its temporary files until it is zipped.
+    const std::string dump = archive + ".pgdump";
     try {
-        verify(archive, entry, sciezka_bazy);
+        const std::string baza = zrzuc_baze_serwera(sciezka_bazy, dump);
+        zapisz_archiwum(archive, baza + ".dump", dump);
     } catch (...) {
-        std::remove(archive.c_str());
+        std::remove(dump.c_str());
         throw;
     }
+    std::remove(dump.c_str());
     return archive;
 }
 

@@ -100,5 +100,35 @@ TEST(CliImportMdb, ImportsAnyFileWholeAndFailsUnlessItBecameACurrentDatabase) {
     }
 }
 
+TEST(CliCopy, CopiesTheCurrentDatabaseAndReplacesOrdersOnlyWhenAsked) {
+    TempFolder folder;
+    ASSERT_EQ(cli(folder,
+                  {"sql", " INSERT INTO kartoteka(nr_id,dost_nazwa,kwota_money) VALUES ( 7,'Łódź','0,0001')"})
+                  .status,
+              0);
+    const std::string target = folder.file("kopia.sqlite");
+    struct Case {
+        std::vector<std::string> extra;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{}, 0, "kartoteka\t1\n", ""},
+        {{}, 1, "", "zawiera już zlecenia - kopia nie zastąpi ich bez wyraźnego polecenia (--replace"},
+        {{"--replace"}, 0, "Skopiowano do: ", ""},
+    };
+    for (const Case& c : cases) {
+        CliRun r = c.extra.empty() ? cli(folder, {"copy", "--to", target})
+                                   : cli(folder, {"copy", "--to", target, c.extra[0]});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    CliRun copied = cli(folder, {"sql", "SELECT nr_id,dost_nazwa,kwota_money FROM kartoteka"});
+    write_text(folder.file("ust_przelew.ini"), "[program]\nsciezka_bazy=" + target + "\n");
+    EXPECT_EQ(cli(folder, {"sql", "SELECT nr_id,dost_nazwa,kwota_money FROM kartoteka"}).out, copied.out);
+    EXPECT_EQ(cli(folder, {"copy"}).status, 2);
+}
+
 }  // namespace
 }  // namespace zlx::test
