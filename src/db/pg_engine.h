@@ -14,8 +14,16 @@ namespace zlx {
 // Tells whether the address names a server database rather than a file.
 bool is_server_address(std::string_view address);
 
-// The address as it may be shown or logged: a password in it (user:password@ or password=...) is
-// replaced by "***". A file path comes back unchanged.
+// A server address split into the address without its password and the password (decoded; "" when
+// the address has none), so the password can reach pg_dump outside its command line.
+struct AdresBezHasla {
+    std::string adres;
+    std::string haslo;
+};
+AdresBezHasla rozdziel_haslo(std::string_view adres);
+
+// The address as it may be shown or logged: without its password (user:password@ or password=...).
+// A file path comes back unchanged.
 std::string adres_do_pokazania(std::string_view address);
 
 class PgEngine : public Engine {

@@ -4,7 +4,6 @@
 // it counts as made. Both run as child processes, given the address as one argument.
 
 #include <string>
-#include <string_view>
 
 namespace zlx {
 
@@ -13,13 +12,5 @@ namespace zlx {
 // Throws ArchiveError (db/archive.h) with the reason in Polish, also when pg_dump or pg_restore is not
 // installed.
 std::string zrzuc_baze_serwera(const std::string& adres, const std::string& plik);
-
-// A server address split into the address without its password and the password (decoded; "" when
-// the address has none), so the password can reach pg_dump outside its command line.
-struct AdresBezHasla {
-    std::string adres;
-    std::string haslo;
-};
-AdresBezHasla rozdziel_haslo(std::string_view adres);
 
 }  // namespace zlx

@@ -154,9 +154,9 @@ TEST(Connection, AServerAddressIsShownWithoutItsPassword) {
         const char* address;
         const char* shown;
     } cases[] = {
-        {"postgresql://biuro:tajne@serwer:5432/zlecenia", "postgresql://biuro:***@serwer:5432/zlecenia"},
+        {"postgresql://biuro:tajne@serwer:5432/zlecenia", "postgresql://biuro@serwer:5432/zlecenia"},
         {"postgres://biuro@serwer/zlecenia?password=tajne&sslmode=require",
-         "postgres://biuro@serwer/zlecenia?password=***&sslmode=require"},
+         "postgres://biuro@serwer/zlecenia?sslmode=require"},
         {"postgresql:///zlecenia?host=/run/postgresql&user=biuro",
          "postgresql:///zlecenia?host=/run/postgresql&user=biuro"},
         {"postgresql://serwer/zlecenia?options=-c%20x@y", "postgresql://serwer/zlecenia?options=-c%20x@y"},

@@ -109,7 +109,8 @@ TEST(KopiaSerwer, AServerDatabaseWithOrdersIsReplacedOnlyWhenAskedAndAFailureLea
 
     CliRun zastap = cli(zrodlo, {"copy", "--from", zrodlo.baza, "--to", z_haslem, "--replace"});
     EXPECT_EQ(zastap.status, 0) << zastap.err;
-    EXPECT_NE(zastap.out.find("Skopiowano do: postgresql://zlx:***@/"), std::string::npos) << zastap.out;
+    EXPECT_NE(zastap.out.find("Skopiowano do: postgresql://zlx@/"), std::string::npos) << zastap.out;
+    EXPECT_EQ(zastap.out.find("tajne"), std::string::npos) << zastap.out;
     expect_same_content(zrodlo.zawartosc(zrodlo.baza), zrodlo.zawartosc(serwer.uri()));
 }
 

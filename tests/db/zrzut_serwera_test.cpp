@@ -1,4 +1,4 @@
-#include "db/zrzut_serwera.h"
+#include "db/pg_engine.h"
 
 #include <gtest/gtest.h>
 
