@@ -328,8 +328,11 @@ TEST(JetSql, AddingAPrimaryKeyRefusesDuplicatesAndKeepsRows) {
 TableSchema proba_schema() {
     TableSchema t;
     t.name = "proba";
-    for (auto [name, type] :
-         {std::pair{"p_id", "INTEGER"}, {"p_kwota", "MONEY"}, {"p_data", "DATE"}, {"p_ile", "DOUBLE"}}) {
+    for (auto [name, type] : {std::pair{"p_id", "INTEGER"},
+                              {"p_kwota", "MONEY"},
+                              {"p_data", "DATE"},
+                              {"p_ile", "DOUBLE"},
+                              {"p_nazwa", "TEXT(50)"}}) {
         ColumnSchema c;
         c.name = name;
         c.declared_type = type;
@@ -455,6 +458,91 @@ TEST(JetSql, TheFileStaysReadableByTheStockTool) {
         out += buf;
     ASSERT_EQ(pclose(p), 0) << out;
     EXPECT_EQ(out, "12345000|2010-05-31|Łódź\n");
+}
+
+}  // namespace
+}  // namespace zlx::test
+
+namespace zlx::test {
+namespace {
+
+// The server's rendering of the same statements: names in lower case (quoted server names keep their
+// case), amounts as exact decimals, its own words for the table changes, LIKE through lower case and
+// empty values sorted first.
+TEST(JetSql, RendersTheServersDialect) {
+    struct Case {
+        const char* jet;
+        const char* server;
+    } cases[] = {
+        {"DELETE * FROM [Kartoteka] where [kartoteka].[NR_ID]=5",
+         R"(DELETE  FROM "kartoteka" where "kartoteka"."nr_id"=5)"},
+        {"SELECT * FROM proba WHERE p_kwota IN ('12,50', 3, -1)",
+         "SELECT * FROM proba WHERE p_kwota IN (12.50, 3.00, -1.00)"},
+        {"UPDATE proba SET p_kwota='-0,0050' WHERE p_data = #5/31/10#",
+         "UPDATE proba SET p_kwota=-0.005 WHERE p_data = '2010-05-31'"},
+        {"SELECT * FROM proba WHERE p_nazwa = 5", "SELECT * FROM proba WHERE p_nazwa = '5'"},
+        {"SELECT * FROM proba WHERE p_nazwa like 'Łó%' ESCAPE '\\'",
+         "SELECT * FROM proba WHERE lower((p_nazwa)::text COLLATE zlx_pl) COLLATE \"C\" like "
+         "lower(('Łó%')::text COLLATE zlx_pl) COLLATE \"C\" ESCAPE '\\'"},
+        {"SELECT * FROM proba WHERE [proba].[p_nazwa] NOT LIKE '%a'",
+         "SELECT * FROM proba WHERE lower((\"proba\".\"p_nazwa\")::text COLLATE zlx_pl) COLLATE \"C\" NOT "
+         "LIKE lower(('%a')::text COLLATE zlx_pl) COLLATE \"C\""},
+        {"SELECT * FROM proba ORDER BY p_data DESC, p_nazwa",
+         "SELECT * FROM proba ORDER BY p_data DESC NULLS LAST, p_nazwa NULLS FIRST"},
+        {"SELECT * FROM proba WHERE p_id IN (SELECT p_id FROM proba ORDER BY p_id) ORDER BY 1 asc",
+         "SELECT * FROM proba WHERE p_id IN (SELECT p_id FROM proba ORDER BY p_id NULLS FIRST) ORDER BY 1 "
+         "asc "
+         "NULLS FIRST"},
+        {"CREATE TABLE t (a integer not null, b text(20), c money, d date, e integer1, f memo, g float, "
+         "CONSTRAINT PrimaryKey PRIMARY KEY (a))",
+         "CREATE TABLE t (a bigint not null, b text COLLATE zlx_pl, c numeric(19,4), d timestamp(0), e "
+         "smallint, f text COLLATE zlx_pl, g double precision,   PRIMARY KEY (a))"},
+        {"ALTER TABLE [Kontrach] ALTER COLUMN [Skrot] text(100)",
+         R"(ALTER TABLE "kontrach" ALTER COLUMN "skrot" TYPE text COLLATE zlx_pl USING "skrot"::text)"},
+        {"ALTER TABLE [kontrach] ADD CONSTRAINT PrimaryKey PRIMARY KEY ([ID1])",
+         R"(ALTER TABLE "kontrach" ADD PRIMARY KEY ("id1"))"},
+    };
+    for (const Case& c : cases) {
+        const JetStatement st = translate_jet(c.jet, kProbaSchema, Dialect::postgresql);
+        EXPECT_EQ(st.kind, JetStatement::Kind::sql) << c.jet;
+        EXPECT_EQ(st.sql, c.server) << c.jet;
+    }
+}
+
+// What LIKE, equality and order do with Polish letters on the engine under test.
+TEST(JetSql, PolishLettersMatchWithoutRegardToCaseInLikeAndEquality) {
+    NewDatabase db;
+    ASSERT_TRUE(db.ds.exec_sql("CREATE TABLE proba ([p_id] integer, [p_nazwa] text(50))"));
+    int id = 0;
+    for (const char* n : {"Łódź", "ŁÓDŹ Fabryczna", "żabka", "Zebra", "Źdźbło", "Ala", "50% rabatu"})
+        ASSERT_TRUE(db.ds.exec_sql("INSERT INTO proba (p_id, p_nazwa) VALUES (" + sql_int(++id) + ", " +
+                                   sql_str(n) + ")"));
+    ASSERT_TRUE(db.ds.exec_sql("INSERT INTO proba (p_id) VALUES (8)"));
+    struct Case {
+        const char* where;
+        std::vector<int> ids;
+    } cases[] = {
+        {"p_nazwa like 'łódź%'", {1, 2}},
+        {"p_nazwa like '%FABRYCZNA'", {2}},
+        {"p_nazwa = 'ŻABKA'", {3}},
+        {"p_nazwa like 'z%'", {4}},
+        {"p_nazwa like '50\\%%' ESCAPE '\\'", {7}},
+        {"p_nazwa like '_la'", {6}},
+    };
+    for (const Case& c : cases) {
+        auto rs = db.ds.open_sql("SELECT p_id FROM proba WHERE " + std::string(c.where) + " ORDER BY p_id");
+        std::vector<int> got;
+        for (; !rs->eof(); rs->next())
+            got.push_back(rs->int_value("p_id"));
+        EXPECT_EQ(got, c.ids) << c.where;
+    }
+    // Polish order, letter case ignored, the empty name first.
+    auto rs = db.ds.open_sql("SELECT p_id FROM proba ORDER BY p_nazwa, p_id");
+    std::vector<int> order;
+    for (; !rs->eof(); rs->next())
+        order.push_back(rs->int_value("p_id"));
+    EXPECT_EQ(order, (std::vector<int>{8, 7, 6, 1, 2, 4, 5, 3}));
+    EXPECT_TRUE(db.msgs.errors.empty());
 }
 
 }  // namespace
