@@ -150,10 +150,11 @@ TEST(OrdersFromSeveralWorkstations, AKilledWorkstationLosesNothingAcknowledgedAn
     ServerChoice engine;
     prepare_database();
     const int kWorkstations = 4, kVictim = 0;
-    // Each saves until asked to stop. A lock the dead one kept would make the others fail after a
-    // minute rather than wait for ten.
+    // Each saves until asked to stop. A lock the dead one kept would make the others fail with the
+    // busy database after two minutes; a file's writer may keep a waiting one out for a while on a
+    // loaded machine, but not for that long.
     ChildProcesses children(kWorkstations,
-                            [](int who, ChildLink& link) { return save_orders(who, 1000000, 1min, link); });
+                            [](int who, ChildLink& link) { return save_orders(who, 1000000, 2min, link); });
     children.start();
     std::vector<std::vector<std::string>> lines(kWorkstations);
     const auto read = [&](int c, int more) {
@@ -164,7 +165,8 @@ TEST(OrdersFromSeveralWorkstations, AKilledWorkstationLosesNothingAcknowledgedAn
         }
         return true;
     };
-    // The victim spends nearly all of its loop inside saves, so the kill lands in one.
+    // The victim starts its next save as soon as it has said the last, so the kill lands inside a save
+    // (at another step of it from run to run).
     ASSERT_TRUE(read(kVictim, 25));
     children.kill(kVictim);
     EXPECT_EQ(children.wait(kVictim), -1);
