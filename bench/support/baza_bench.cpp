@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/folder.h"
+#include "core/settings.h"
 
 namespace zlx::bench {
 
@@ -16,10 +17,12 @@ void Quiet::sql_error(const std::string& statement, const std::string& detail) {
     std::fprintf(stderr, "%s\n%s\n", statement.c_str(), detail.c_str());
 }
 
-BazaBench::BazaBench(const std::string& name, int rows, const std::function<std::string(int)>& statement) {
+BazaBench::BazaBench(const std::string& name, int rows, const std::function<std::string(int)>& statement,
+                     const std::string& address) {
     folder =
         (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string() + "/";
     set_program_folder(folder);
+    if (!address.empty()) zapisz_sciezka_bazy(address);
     cn = std::make_unique<TGlAdoCn_mod>(quiet);
     ds = std::make_unique<TGlAdoDs_mod>(*cn, quiet);
     WriteTransaction tx(*cn);

@@ -19,10 +19,12 @@ struct Quiet : DbMessages {
     void sql_error(const std::string& statement, const std::string& detail) override;
 };
 
-// A new database filled with `rows` statements from `statement(id)`, id 1 … rows, in one transaction;
-// removed with its folder at the end.
+// A new database filled with `rows` statements from `statement(id)`, id 1 … rows, in one transaction:
+// the program's default file in a temporary program folder, or the empty server database at
+// `address` prepared as the program prepares it. The folder is removed at the end.
 struct BazaBench {
-    BazaBench(const std::string& name, int rows, const std::function<std::string(int)>& statement);
+    BazaBench(const std::string& name, int rows, const std::function<std::string(int)>& statement,
+              const std::string& address = {});
     ~BazaBench();
     BazaBench(const BazaBench&) = delete;
     BazaBench& operator=(const BazaBench&) = delete;
