@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace zlx::test {
@@ -23,7 +23,10 @@ void replace_all_bytes(std::string& data, const std::string& from, const std::st
 
 std::string older_version_mdb(const std::string& folder) {
     std::ifstream in(mdb_fixture("nwind.mdb"), std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Through a string stream: GCC 12 at -O2 warns of a null dereference inside istreambuf_iterator.
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::string data = buffer.str();
     if (data.empty()) throw std::runtime_error("cannot read nwind.mdb");
     // Same lengths, so the catalog stays valid.
     replace_all_bytes(data, "Shippers", "kontrach");
