@@ -244,6 +244,7 @@ class Translator {
         if (server_) {
             like_in_lower_case();
             empty_values_first();
+            if (verb == "SELECT") key_order_when_none();
         }
         out.sql = render();
         return out;
@@ -690,6 +691,27 @@ class Translator {
                 if (is_punct(at(j), ")")) --depth;
             }
         }
+    }
+
+    // A plain SELECT of one table without ORDER BY: the file gives its rows in the order they were
+    // made, Jet in key order; the server in whatever order updates left them, so rows of a list would
+    // move when one is changed. Such a SELECT is ordered by the table's primary key.
+    void key_order_when_none() {
+        if (tables_.size() != 1) return;
+        for (std::size_t k = 0; k < size(); ++k) {
+            const Token& t = at(k);
+            for (const char* w : {"ORDER", "GROUP", "DISTINCT", "UNION", "JOIN", "LIMIT", "COUNT", "SUM",
+                                  "MIN", "MAX", "AVG", "HAVING", "INTO"})
+                if (is_keyword(t, w)) return;
+            if (is_punct(t, "(") && k + 1 < size() && is_keyword(at(k + 1), "SELECT")) return;
+        }
+        const TableSchema* table = schema_(tables_.front());
+        if (!table) return;
+        for (const ColumnSchema& c : table->columns)
+            if (c.primary_key == 1) {
+                at(size() - 1).after += " ORDER BY " + server_name(c.name);
+                return;
+            }
     }
 
     std::string render() const {

@@ -278,7 +278,8 @@ TEST_F(Formularz, ASaveUnderAnotherInstancesWriteLockShowsWhyAndKeepsTheScreen) 
         test::press(Qt::Key_F10);
     }
     ASSERT_EQ(db.msgs.errors.size(), 1u);
-    EXPECT_EQ(db.msgs.errors[0].statement, "BEGIN IMMEDIATE");
+    // The transaction's start: BEGIN IMMEDIATE in the file, BEGIN on the server.
+    EXPECT_EQ(db.msgs.errors[0].statement.rfind("BEGIN", 0), 0u) << db.msgs.errors[0].statement;
     EXPECT_NE(db.msgs.errors[0].detail.find(kBazaZajeta), std::string::npos) << db.msgs.errors[0].detail;
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.odbiorca_nazwa_edt->text(), "Nie zginie");

@@ -337,6 +337,7 @@ TableSchema proba_schema() {
         c.name = name;
         c.declared_type = type;
         c.kind = kind_of_declared_type(type);
+        c.primary_key = c.name == "p_id" ? 1 : 0;
         t.columns.push_back(c);
     }
     return t;
@@ -477,16 +478,17 @@ TEST(JetSql, RendersTheServersDialect) {
         {"DELETE * FROM [Kartoteka] where [kartoteka].[NR_ID]=5",
          R"(DELETE  FROM "kartoteka" where "kartoteka"."nr_id"=5)"},
         {"SELECT * FROM proba WHERE p_kwota IN ('12,50', 3, -1)",
-         "SELECT * FROM proba WHERE p_kwota IN (12.50, 3.00, -1.00)"},
+         "SELECT * FROM proba WHERE p_kwota IN (12.50, 3.00, -1.00) ORDER BY \"p_id\""},
         {"UPDATE proba SET p_kwota='-0,0050' WHERE p_data = #5/31/10#",
          "UPDATE proba SET p_kwota=-0.005 WHERE p_data = '2010-05-31'"},
-        {"SELECT * FROM proba WHERE p_nazwa = 5", "SELECT * FROM proba WHERE p_nazwa = '5'"},
+        {"SELECT * FROM proba WHERE p_nazwa = 5",
+         "SELECT * FROM proba WHERE p_nazwa = '5' ORDER BY \"p_id\""},
         {"SELECT * FROM proba WHERE p_nazwa like 'Łó%' ESCAPE '\\'",
          "SELECT * FROM proba WHERE lower((p_nazwa)::text COLLATE zlx_pl) COLLATE \"C\" like "
-         "lower(('Łó%')::text COLLATE zlx_pl) COLLATE \"C\" ESCAPE '\\'"},
+         "lower(('Łó%')::text COLLATE zlx_pl) COLLATE \"C\" ESCAPE '\\' ORDER BY \"p_id\""},
         {"SELECT * FROM proba WHERE [proba].[p_nazwa] NOT LIKE '%a'",
          "SELECT * FROM proba WHERE lower((\"proba\".\"p_nazwa\")::text COLLATE zlx_pl) COLLATE \"C\" NOT "
-         "LIKE lower(('%a')::text COLLATE zlx_pl) COLLATE \"C\""},
+         "LIKE lower(('%a')::text COLLATE zlx_pl) COLLATE \"C\" ORDER BY \"p_id\""},
         {"SELECT * FROM proba ORDER BY p_data DESC, p_nazwa",
          "SELECT * FROM proba ORDER BY p_data DESC NULLS LAST, p_nazwa NULLS FIRST"},
         {"SELECT * FROM proba WHERE p_id IN (SELECT p_id FROM proba ORDER BY p_id) ORDER BY 1 asc",
@@ -501,6 +503,11 @@ TEST(JetSql, RendersTheServersDialect) {
          R"(ALTER TABLE "kontrach" ALTER COLUMN "skrot" TYPE text COLLATE zlx_pl USING "skrot"::text)"},
         {"ALTER TABLE [kontrach] ADD CONSTRAINT PrimaryKey PRIMARY KEY ([ID1])",
          R"(ALTER TABLE "kontrach" ADD PRIMARY KEY ("id1"))"},
+        // A plain list of one table comes in key order, as Jet gives it; counts and sorted lists not.
+        {"SELECT * FROM proba WHERE p_kwota > 0",
+         "SELECT * FROM proba WHERE p_kwota > 0.00 ORDER BY \"p_id\""},
+        {"SELECT count(*) AS n FROM proba", "SELECT count(*) AS n FROM proba"},
+        {"SELECT * FROM proba ORDER BY p_nazwa", "SELECT * FROM proba ORDER BY p_nazwa NULLS FIRST"},
     };
     for (const Case& c : cases) {
         const JetStatement st = translate_jet(c.jet, kProbaSchema, Dialect::postgresql);
