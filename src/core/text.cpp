@@ -27,11 +27,13 @@ std::size_t next(std::string_view s, std::size_t i) {
     return i + (n == 0 ? 1 : n);
 }
 
-bool is_trimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool is_trimmed(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 
 std::string icu_case(std::string_view s, bool upper) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())));
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())));
     static const icu::Locale polish("pl", "PL");
     if (upper)
         u.toUpper(polish);
@@ -46,19 +48,24 @@ std::string icu_case(std::string_view s, bool upper) {
 
 std::size_t utf8_length(std::string_view s) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); i = next(s, i)) ++count;
+    for (std::size_t i = 0; i < s.size(); i = next(s, i))
+        ++count;
     return count;
 }
 
 std::string utf8_substr(std::string_view s, std::size_t start, std::size_t count) {
     std::size_t i = 0;
-    for (std::size_t k = 0; k < start && i < s.size(); ++k) i = next(s, i);
+    for (std::size_t k = 0; k < start && i < s.size(); ++k)
+        i = next(s, i);
     std::size_t j = i;
-    for (std::size_t k = 0; k < count && j < s.size(); ++k) j = next(s, j);
+    for (std::size_t k = 0; k < count && j < s.size(); ++k)
+        j = next(s, j);
     return std::string(s.substr(i, j - i));
 }
 
-std::string utf8_left(std::string_view s, std::size_t n) { return utf8_substr(s, 0, n); }
+std::string utf8_left(std::string_view s, std::size_t n) {
+    return utf8_substr(s, 0, n);
+}
 
 std::vector<std::string> utf8_chars(std::string_view s) {
     std::vector<std::string> out;
@@ -88,20 +95,35 @@ std::string utf8_sanitize(std::string_view s) {
 
 std::string trim_left(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && is_trimmed(s[i])) ++i;
+    while (i < s.size() && is_trimmed(s[i]))
+        ++i;
     return std::string(s.substr(i));
 }
 
 std::string trim_right(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && is_trimmed(s[n - 1])) --n;
+    while (n > 0 && is_trimmed(s[n - 1]))
+        --n;
     return std::string(s.substr(0, n));
 }
 
-std::string trim(std::string_view s) { return trim_left(trim_right(s)); }
+std::string trim(std::string_view s) {
+    return trim_left(trim_right(s));
+}
 
-std::string upper_pl(std::string_view s) { return icu_case(s, true); }
-std::string lower_pl(std::string_view s) { return icu_case(s, false); }
+std::string upper_pl(std::string_view s) {
+    return icu_case(s, true);
+}
+std::string lower_pl(std::string_view s) {
+    return icu_case(s, false);
+}
+
+std::string lower_ascii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 bool equals_ci(std::string_view a, std::string_view b) {
     if (a == b) return true;

@@ -29,6 +29,8 @@ std::string trim_right(std::string_view s);
 // Upper- and lower-casing in the Polish locale ("łódź" ↔ "ŁÓDŹ").
 std::string upper_pl(std::string_view s);
 std::string lower_pl(std::string_view s);
+// Lower-casing of ASCII letters only, for names of tables and columns (other bytes unchanged).
+std::string lower_ascii(std::string_view s);
 // Compares two texts without regard to letter case, Polish letters included.
 bool equals_ci(std::string_view a, std::string_view b);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/settings.h"
+#include "core/text.h"
 #include "db/jet_sql.h"
 #include "db/pg_engine.h"
 #include "db/schema.h"
@@ -16,13 +17,6 @@ namespace {
 
 // A wait shorter than this goes unnoticed; a longer one is shown as waiting.
 constexpr std::chrono::milliseconds kChwila{400};
-
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // Rows come and go without changing any table's shape; anything else may change one.
 bool changes_no_table(std::string_view jet_sql) {

@@ -9,6 +9,7 @@
 
 #include "core/currency.h"
 #include "core/datetime.h"
+#include "core/text.h"
 #include "db/sql_error.h"
 
 namespace zlx {
@@ -27,13 +28,6 @@ std::string upper_ascii(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

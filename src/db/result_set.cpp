@@ -13,13 +13,6 @@ namespace zlx {
 
 namespace {
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::uint64_t bits_of(double v) {
     std::uint64_t b = 0;
     std::memcpy(&b, &v, sizeof b);
