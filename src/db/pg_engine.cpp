@@ -82,6 +82,9 @@ std::string declared_type(const std::string& server) {
 
 void ignore_notice(void*, const char*) {}
 
+constexpr const char* kPolaczeniePrzerwane =
+    "Połączenie z serwerem bazy danych zostało przerwane - zmiany tej operacji nie zostały zapisane";
+
 std::string bez_procentow(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -205,7 +208,13 @@ void PgEngine::make_collation() {
 
 PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::string>& params,
                                 const std::string& original, bool show_wait) {
+    if (lost_) throw SqlError(kPolaczeniePrzerwane, original);
     if (PQstatus(conn_) == CONNECTION_BAD) {
+        // The server undid the open transaction: nothing more of it may run on a new connection.
+        if (transaction_) {
+            lost_ = true;
+            throw SqlError(kPolaczeniePrzerwane, original);
+        }
         // The server restarted or the network dropped: one new connection, then the statement.
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK)
@@ -239,6 +248,10 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
     Result result(kept);
     const ExecStatusType status = kept ? PQresultStatus(kept) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+    if (PQstatus(conn_) == CONNECTION_BAD && transaction_) {
+        lost_ = true;
+        throw SqlError(kPolaczeniePrzerwane, original);
+    }
     const char* primary = kept ? PQresultErrorField(kept, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string msg = primary ? primary : connection_error(conn_);
     const char* state = kept ? PQresultErrorField(kept, PG_DIAG_SQLSTATE) : nullptr;
@@ -266,15 +279,35 @@ PgEngine::Result PgEngine::statement(const std::string& sql, const std::string& 
 void PgEngine::run(const std::string& sql, const std::string& original) {
     // Transaction control itself takes no savepoint.
     const bool control = sql == "COMMIT" || sql == "ROLLBACK" || sql.rfind("BEGIN", 0) == 0;
+    if (lost_ && (sql == "COMMIT" || sql == "ROLLBACK")) {
+        // The server undid the transaction when the line went down; a new connection starts clean.
+        lost_ = transaction_ = false;
+        PQreset(conn_);
+        if (PQstatus(conn_) == CONNECTION_OK) prepare_session();
+        if (sql == "COMMIT") throw SqlError(kPolaczeniePrzerwane, original);
+        return;
+    }
     // The server ends a failed transaction's COMMIT as a rollback and calls it done.
     if (sql == "COMMIT" && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         exec("ROLLBACK", {}, original);
+        transaction_ = false;
         throw SqlError("Transakcja została przerwana przez błąd - zmiany nie zostały zapisane", original);
     }
-    if (control)
-        exec(sql, {}, original);
-    else
+    if (!control) {
         statement(sql, original);
+        return;
+    }
+    if (sql == "COMMIT" || sql == "ROLLBACK") {
+        // Whatever the answer, the transaction is over on the server.
+        struct End {
+            bool& open;
+            ~End() { open = false; }
+        } end{transaction_};
+        exec(sql, {}, original);
+        return;
+    }
+    exec(sql, {}, original);
+    transaction_ = true;
 }
 
 std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
@@ -374,18 +407,19 @@ std::unique_ptr<TableSchema> PgEngine::read_table_schema(std::string_view table)
 }
 
 bool PgEngine::in_transaction() {
-    return PQtransactionStatus(conn_) != PQTRANS_IDLE && PQtransactionStatus(conn_) != PQTRANS_UNKNOWN;
+    return transaction_;
 }
 
 void PgEngine::begin_write() {
     exec("BEGIN", {}, "BEGIN");
+    transaction_ = true;
     try {
         // Reported as the transaction's start, as the file's BEGIN IMMEDIATE is.
         exec("SET LOCAL lock_timeout = " + std::to_string(wait_.timeout.count()), {}, "BEGIN");
         exec("SELECT pg_advisory_xact_lock(" + std::to_string(kBlokadaZapisu) + ")", {}, "BEGIN", true);
     } catch (...) {
         try {
-            exec("ROLLBACK", {}, "ROLLBACK");
+            run("ROLLBACK", "ROLLBACK");
         } catch (const SqlError&) {
         }
         throw;

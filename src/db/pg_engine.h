@@ -55,6 +55,9 @@ class PgEngine : public Engine {
 
     pg_conn* conn_ = nullptr;
     BusyWait& wait_;
+    bool transaction_ =
+        false;           // a transaction is open (the server's status is unknown once the line is down)
+    bool lost_ = false;  // the connection broke inside it: everything up to ROLLBACK fails
 };
 
 // The advisory lock every writer of a server database takes (see begin_write).
