@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "cli/stderr_messages.h"
 #include "core/settings.h"
+#include "db/adres_serwera.h"
 #include "db/kopia_bazy.h"
-#include "db/pg_engine.h"
 
 namespace zlx::cli {
 

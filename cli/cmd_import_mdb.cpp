@@ -7,10 +7,10 @@
 #include "cli/commands.h"
 #include "cli/stderr_messages.h"
 #include "core/folder.h"
+#include "db/adres_serwera.h"
 #include "db/kopia_bazy.h"
 #include "db/mdb_file.h"
 #include "db/mdb_import.h"
-#include "db/pg_engine.h"
 
 namespace zlx::cli {
 

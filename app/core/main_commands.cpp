@@ -16,8 +16,8 @@
 #include "app/transfers/przelew_list_master.h"
 #include "core/folder.h"
 #include "core/settings.h"
+#include "db/adres_serwera.h"
 #include "db/gl_ado_cn.h"
-#include "db/pg_engine.h"
 #include "db/upgrade.h"
 
 namespace zlx::app {

@@ -13,7 +13,7 @@
 #include "core/os.h"
 #include "core/powod_bledu.h"
 #include "core/text.h"
-#include "db/pg_engine.h"
+#include "db/adres_serwera.h"
 #include "db/zrzut_serwera.h"
 
 namespace zlx {

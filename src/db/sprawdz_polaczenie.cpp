@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "db/adres_serwera.h"
 #include "db/gl_ado_cn.h"
-#include "db/pg_engine.h"
 #include "db/schema.h"
 #include "db/sqlite_engine.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/child_process.h"
 #include "core/text.h"
+#include "db/adres_serwera.h"
 #include "db/archive.h"
-#include "db/pg_engine.h"
 #include "db/schema.h"
 
 namespace zlx {

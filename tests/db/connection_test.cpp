@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/settings.h"
-#include "db/pg_engine.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "tests/db/db_fixture.h"
@@ -146,24 +145,6 @@ TEST(Connection, WritesOfAnotherConnectionShowAtTheNextQuery) {
     ASSERT_TRUE(other_ds.exec_sql(" INSERT INTO waluty(nr_id,symbol,domyslna) VALUES ( 99,'SEK',0)"));
     auto after = db.ds.open_sql("SELECT * FROM waluty");
     EXPECT_EQ(after->record_count(), before->record_count() + 1);
-}
-
-// A password in a server address is never shown: not in the connection string, not on the About screen.
-TEST(Connection, AServerAddressIsShownWithoutItsPassword) {
-    struct Case {
-        const char* address;
-        const char* shown;
-    } cases[] = {
-        {"postgresql://biuro:tajne@serwer:5432/zlecenia", "postgresql://biuro@serwer:5432/zlecenia"},
-        {"postgres://biuro@serwer/zlecenia?password=tajne&sslmode=require",
-         "postgres://biuro@serwer/zlecenia?sslmode=require"},
-        {"postgresql:///zlecenia?host=/run/postgresql&user=biuro",
-         "postgresql:///zlecenia?host=/run/postgresql&user=biuro"},
-        {"postgresql://serwer/zlecenia?options=-c%20x@y", "postgresql://serwer/zlecenia?options=-c%20x@y"},
-        {"/home/biuro/przDB.sqlite", "/home/biuro/przDB.sqlite"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(adres_do_pokazania(c.address), c.shown) << c.address;
 }
 
 // A server that is not there: the connection message, with the reason, and no connection.

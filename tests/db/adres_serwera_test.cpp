@@ -1,4 +1,4 @@
-#include "db/pg_engine.h"
+#include "db/adres_serwera.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace zlx {
 namespace {
 
 // The password leaves the address given to pg_dump, whichever way the address carries it.
-TEST(ZrzutSerwera, ThePasswordLeavesTheAddress) {
+TEST(AdresSerwera, ThePasswordLeavesTheAddress) {
     struct Case {
         const char* address;
         const char* without;
@@ -26,6 +26,24 @@ TEST(ZrzutSerwera, ThePasswordLeavesTheAddress) {
         EXPECT_EQ(a.adres, c.without) << c.address;
         EXPECT_EQ(a.haslo, c.password) << c.address;
     }
+}
+
+// A password in a server address is never shown: not in the connection string, not on the About screen.
+TEST(AdresSerwera, IsShownWithoutItsPassword) {
+    struct Case {
+        const char* address;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://biuro:tajne@serwer:5432/zlecenia", "postgresql://biuro@serwer:5432/zlecenia"},
+        {"postgres://biuro@serwer/zlecenia?password=tajne&sslmode=require",
+         "postgres://biuro@serwer/zlecenia?sslmode=require"},
+        {"postgresql:///zlecenia?host=/run/postgresql&user=biuro",
+         "postgresql:///zlecenia?host=/run/postgresql&user=biuro"},
+        {"postgresql://serwer/zlecenia?options=-c%20x@y", "postgresql://serwer/zlecenia?options=-c%20x@y"},
+        {"/home/biuro/przDB.sqlite", "/home/biuro/przDB.sqlite"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(adres_do_pokazania(c.address), c.shown) << c.address;
 }
 
 }  // namespace
