@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <limits>
 
 #include "db/gl_ado_cn.h"
@@ -144,7 +146,7 @@ void PgEngine::make_collation() {
 }
 
 PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::string>& params,
-                                const std::string& original, bool show_wait) {
+                                const std::string& original, bool show_wait, const RowSink* rows) {
     if (lost_) throw SqlError(kPolaczeniePrzerwane, original);
     if (PQstatus(conn_) == CONNECTION_BAD) {
         // The server undid the open transaction: nothing more of it may run on a new connection.
@@ -165,6 +167,8 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
     if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
                            nullptr, nullptr, 0))
         throw SqlError(connection_error(conn_), original);
+    // Rows one by one, so a long list is not held twice (by libpq and by the result set).
+    if (rows) PQsetSingleRowMode(conn_);
     const auto start = std::chrono::steady_clock::now();
     while (PQisBusy(conn_)) {
         pollfd p{PQsocket(conn_), POLLIN, 0};
@@ -173,7 +177,18 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
         if (show_wait) wait_.waited(std::chrono::steady_clock::now() - start);
     }
     PGresult* kept = nullptr;
+    std::exception_ptr sink_error;
     while (PGresult* r = PQgetResult(conn_)) {
+        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+            // Every result is read to the end, whatever the sink says, or the connection stays busy.
+            if (!sink_error) try {
+                    (*rows)(r);
+                } catch (...) {
+                    sink_error = std::current_exception();
+                }
+            PQclear(r);
+            continue;
+        }
         const bool failed = PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK;
         if (!kept || failed) {
             PQclear(kept);
@@ -184,7 +199,10 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
     }
     Result result(kept);
     const ExecStatusType status = kept ? PQresultStatus(kept) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+        if (sink_error) std::rethrow_exception(sink_error);
+        return result;
+    }
     if (PQstatus(conn_) == CONNECTION_BAD && transaction_) {
         lost_ = true;
         throw SqlError(kPolaczeniePrzerwane, original);
@@ -197,13 +215,14 @@ PgEngine::Result PgEngine::exec(const std::string& sql, const std::vector<std::s
     throw SqlError(msg, original);
 }
 
-PgEngine::Result PgEngine::statement(const std::string& sql, const std::string& original) {
-    if (!in_transaction()) return exec(sql, {}, original);
+PgEngine::Result PgEngine::statement(const std::string& sql, const std::string& original,
+                                     const RowSink* rows) {
+    if (!in_transaction()) return exec(sql, {}, original, false, rows);
     // Inside a transaction a failed statement undoes itself only, as in the file; the server would
     // otherwise refuse every later statement of the transaction.
     exec("SAVEPOINT zlx_instrukcja", {}, original);
     try {
-        Result r = exec(sql, {}, original);
+        Result r = exec(sql, {}, original, false, rows);
         exec("RELEASE SAVEPOINT zlx_instrukcja", {}, original);
         return r;
     } catch (const SqlError&) {
@@ -247,17 +266,13 @@ void PgEngine::run(const std::string& sql, const std::string& original) {
     transaction_ = true;
 }
 
-std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
-                                           const std::vector<std::size_t>& money_results,
-                                           const std::string& original) {
-    Result r = statement(sql, original);
-    PGresult* res = r.get();
-    const int n = PQnfields(res), rows = PQntuples(res);
+namespace {
+
+// The result's columns, with the kind of each as the file's declared types would tell it.
+std::unique_ptr<ResultSet> empty_result(const PGresult* res, const std::vector<std::size_t>& money_results) {
     std::vector<ResultSet::Column> columns;
-    std::vector<Oid> types;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < PQnfields(res); ++i) {
         const Oid t = PQftype(res, i);
-        types.push_back(t);
         ColumnKind kind = ColumnKind::other;
         if (t == kNumeric && numeric_scale(PQfmod(res, i)) == 4) {
             kind = ColumnKind::money;
@@ -276,22 +291,26 @@ std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
     }
     for (std::size_t i : money_results)
         if (i < columns.size()) columns[i].kind = ColumnKind::money;
-    auto out = std::make_unique<ResultSet>(std::move(columns));
-    for (int row = 0; row < rows; ++row) {
+    return std::make_unique<ResultSet>(std::move(columns));
+}
+
+void add_rows(ResultSet& out, const PGresult* res) {
+    const int n = PQnfields(res);
+    for (int row = 0; row < PQntuples(res); ++row) {
         for (int i = 0; i < n; ++i) {
             if (PQgetisnull(res, row, i)) {
-                out->add_null();
+                out.add_null();
                 continue;
             }
             const std::string_view v(PQgetvalue(res, row, i),
                                      static_cast<std::size_t>(PQgetlength(res, row, i)));
-            const Oid t = types[static_cast<std::size_t>(i)];
+            const Oid t = PQftype(res, i);
             if (is_integer_type(t)) {
-                out->add_integer(read_integer(v));
+                out.add_integer(read_integer(v));
             } else if (t == kBool) {
-                out->add_integer(v == "t" ? 1 : 0);
+                out.add_integer(v == "t" ? 1 : 0);
             } else if (t == kFloat4 || t == kFloat8) {
-                out->add_double(std::strtod(std::string(v).c_str(), nullptr));
+                out.add_double(std::strtod(std::string(v).c_str(), nullptr));
             } else if (t == kNumeric) {
                 // Amounts and their sums (four decimals) as counts of 1/10000 złoty, as the file holds
                 // them; other whole numbers as integers, the rest as floating point.
@@ -299,18 +318,33 @@ std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
                 const std::size_t dot = v.find('.');
                 const std::size_t decimals = dot == std::string_view::npos ? 0 : v.size() - dot - 1;
                 if (decimals == 4 && read_amount(v, raw))
-                    out->add_integer(raw);
+                    out.add_integer(raw);
                 else if (decimals == 0 && read_amount(v, raw))
-                    out->add_integer(raw / 10000);
+                    out.add_integer(raw / 10000);
                 else
-                    out->add_double(std::strtod(std::string(v).c_str(), nullptr));
+                    out.add_double(std::strtod(std::string(v).c_str(), nullptr));
             } else if (t == kTimestamp || t == kDate) {
-                out->add_text(stored_date(v));
+                out.add_text(stored_date(v));
             } else {
-                out->add_text(v);
+                out.add_text(v);
             }
         }
     }
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> PgEngine::fetch(const std::string& sql,
+                                           const std::vector<std::size_t>& money_results,
+                                           const std::string& original) {
+    std::unique_ptr<ResultSet> out;
+    const RowSink rows = [&](const PGresult* row) {
+        if (!out) out = empty_result(row, money_results);
+        add_rows(*out, row);
+    };
+    Result last = statement(sql, original, &rows);
+    // No row came: the closing result still names the columns.
+    if (!out) out = empty_result(last.get(), money_results);
     return out;
 }
 

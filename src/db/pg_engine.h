@@ -5,10 +5,13 @@
 // share it safely: a writer holds the database's write lock (a transaction-level advisory lock) as a
 // writer holds an SQLite file's, and waits for another's at most BusyWait::timeout.
 
+#include <functional>
+
 #include "db/adres_serwera.h"
 #include "db/engine.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace zlx {
 
@@ -31,11 +34,14 @@ class PgEngine : public Engine {
 
   private:
     class Result;
-    // Sends one statement and waits for its result (showing the wait when show_wait is set).
+    // Takes the rows of a query one at a time.
+    using RowSink = std::function<void(const pg_result*)>;
+    // Sends one statement and waits for its result (showing the wait when show_wait is set); with rows,
+    // each row goes there as it arrives and the result returned is the closing one (no rows).
     Result exec(const std::string& sql, const std::vector<std::string>& params, const std::string& original,
-                bool show_wait = false);
+                bool show_wait = false, const RowSink* rows = nullptr);
     // exec, inside a transaction under a savepoint of its own.
-    Result statement(const std::string& sql, const std::string& original);
+    Result statement(const std::string& sql, const std::string& original, const RowSink* rows = nullptr);
     void prepare_session();
     void make_collation();
 

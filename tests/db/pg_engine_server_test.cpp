@@ -53,5 +53,24 @@ TEST(ServerConnection, ALostConnectionIsOpenedAgainForTheNextStatement) {
     EXPECT_EQ(db.rows(), 1);
 }
 
+// Rows come one at a time; a query that fails after some of them gives its error, no partial list,
+// and the connection goes on, inside a transaction too.
+TEST(ServerConnection, AQueryFailingAfterSomeRowsIsAnErrorAndTheConnectionGoesOn) {
+    Server db;
+    for (int id = 1; id <= 5; ++id)
+        db.cn.execute("INSERT INTO proba (p_id, p_nazwa) VALUES (" + std::to_string(id) + ", 'x')");
+    const char* failing = "SELECT p_id, 10 / (p_id - 4) AS q FROM proba ORDER BY p_id";
+    EXPECT_THROW(db.cn.query(failing), SqlError);
+    EXPECT_EQ(db.cn.query("SELECT p_id FROM proba")->record_count(), 5u);
+    {
+        WriteTransaction tx(db.cn);
+        db.cn.execute("INSERT INTO proba (p_id, p_nazwa) VALUES (6, 'w transakcji')");
+        EXPECT_THROW(db.cn.query(failing), SqlError);
+        db.cn.execute("INSERT INTO proba (p_id, p_nazwa) VALUES (7, 'w transakcji')");
+        tx.commit();
+    }
+    EXPECT_EQ(db.rows(), 7);
+}
+
 }  // namespace
 }  // namespace zlx::test
