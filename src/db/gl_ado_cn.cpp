@@ -78,11 +78,7 @@ bool TGlAdoCn_mod::connect_to(const std::string& path, bool prepare) {
         try {
             WaitNotice notice(*this);
             engine_ = std::make_unique<PgEngine>(path_, wait_);
-            if (prepare) {
-                auto tables =
-                    query("SELECT count(*) AS n FROM pg_tables WHERE schemaname = current_schema()");
-                if (tables->int_value("n") == 0) utworz_baze(*this);
-            }
+            if (prepare && table_names().empty()) utworz_baze(*this);
             return true;
         } catch (const SqlError& e) {
             disconnect_db();
@@ -110,8 +106,7 @@ bool TGlAdoCn_mod::open_file(bool create) {
     WaitNotice notice(*this);
     try {
         engine_ = std::make_unique<SqliteEngine>(path_, create, wait_);
-        auto tables = query("SELECT count(*) AS n FROM sqlite_master WHERE type='table'");
-        if (tables->int_value("n") == 0 && path_ == domyslna_sciezka_bazy()) utworz_baze(*this);
+        if (path_ == domyslna_sciezka_bazy() && table_names().empty()) utworz_baze(*this);
     } catch (const SqlError&) {
         return false;
     }
@@ -138,6 +133,21 @@ const TableSchema* TGlAdoCn_mod::table_schema(std::string_view table) {
     auto schema = engine_->read_table_schema(table);
     const TableSchema* out = schema.get();
     schemas_[key] = std::move(schema);
+    return out;
+}
+
+std::vector<std::string> TGlAdoCn_mod::table_names() {
+    auto rs = is_server() ? query(
+                                "SELECT tablename AS name FROM pg_tables WHERE schemaname = current_schema() "
+                                "ORDER BY tablename")
+                          : query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    std::vector<std::string> out;
+    for (; !rs->eof(); rs->next()) {
+        std::string name = rs->text("name");
+        // SQLite's own tables (sqlite_sequence, sqlite_stat1) belong to the file, not to the data.
+        if (!is_server() && lower_ascii(name).starts_with("sqlite_")) continue;
+        out.push_back(std::move(name));
+    }
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/db_messages.h"
 #include "db/engine.h"
@@ -69,6 +70,9 @@ class TGlAdoCn_mod {
 
     // Returns the columns of a table as the file declares them (nullptr when there is no such table).
     const TableSchema* table_schema(std::string_view table);
+    // Returns the names of the database's tables as the database spells them: in the order made in the
+    // file (its own sqlite_ tables left out), by name on the server.
+    std::vector<std::string> table_names();
 
     // Runs the engine's own text (no translation); for the few steps Jet has no words for.
     void execute_native(const std::string& sql);

@@ -260,7 +260,7 @@ void sprawdz_wersje(TGlAdoCn_mod& cn, DbMessages& messages, const char* ktora, c
 // Prepares the target: the current schema in an empty database; a database of this program at the
 // current version as it is, unless it holds orders that may not be replaced.
 void przygotuj_cel(TGlAdoCn_mod& cel, const std::string& adres, bool zastap, DbMessages& messages) {
-    if (tabele_bazy(cel).empty()) {
+    if (cel.table_names().empty()) {
         utworz_baze(cel);
         return;
     }
@@ -283,7 +283,7 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj(TGlAdoCn_mod& zrodlo, TG
     WriteTransaction zapis(cel);
     przygotuj_cel(cel, adres_celu, zastap, messages);
     std::vector<std::pair<std::string, std::size_t>> wynik;
-    for (const std::string& tabela : tabele_bazy(zrodlo)) {
+    for (const std::string& tabela : zrodlo.table_names()) {
         wynik.emplace_back(tabela, kopiuj_tabele(zrodlo, cel, tabela));
         if (postep) postep(tabela, wynik.back().second);
     }
@@ -292,21 +292,6 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj(TGlAdoCn_mod& zrodlo, TG
 }
 
 }  // namespace
-
-std::vector<std::string> tabele_bazy(TGlAdoCn_mod& cn) {
-    auto rs = cn.is_server() ? cn.query(
-                                   "SELECT tablename AS name FROM pg_tables WHERE schemaname = "
-                                   "current_schema() ORDER BY tablename")
-                             : cn.query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
-    std::vector<std::string> out;
-    for (; !rs->eof(); rs->next()) {
-        std::string name = rs->text("name");
-        // SQLite's own tables (sqlite_sequence, sqlite_stat1) belong to the file, not to the data.
-        if (!cn.is_server() && lower_pl(name).starts_with("sqlite_")) continue;
-        out.push_back(std::move(name));
-    }
-    return out;
-}
 
 std::vector<std::pair<std::string, std::size_t>> kopiuj_baze(const std::string& zrodlo,
                                                              const std::string& cel, DbMessages& messages,

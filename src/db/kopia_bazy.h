@@ -46,7 +46,4 @@ std::vector<std::pair<std::string, std::size_t>> kopiuj_baze(const std::string& 
                                                              bool zastap = false,
                                                              const PostepKopii& postep = {});
 
-// Returns the names of the database's tables, as the database spells them.
-std::vector<std::string> tabele_bazy(TGlAdoCn_mod& cn);
-
 }  // namespace zlx

@@ -233,9 +233,18 @@ PgEngine::Result PgEngine::statement(const std::string& sql, const std::string& 
 }
 
 void PgEngine::run(const std::string& sql, const std::string& original) {
+    const bool ends = sql == "COMMIT" || sql == "ROLLBACK";
+    if (sql.rfind("BEGIN", 0) == 0) {
+        exec(sql, {}, original);
+        transaction_ = true;
+        return;
+    }
     // Transaction control itself takes no savepoint.
-    const bool control = sql == "COMMIT" || sql == "ROLLBACK" || sql.rfind("BEGIN", 0) == 0;
-    if (lost_ && (sql == "COMMIT" || sql == "ROLLBACK")) {
+    if (!ends) {
+        statement(sql, original);
+        return;
+    }
+    if (lost_) {
         // The server undid the transaction when the line went down; a new connection starts clean.
         lost_ = transaction_ = false;
         PQreset(conn_);
@@ -244,26 +253,18 @@ void PgEngine::run(const std::string& sql, const std::string& original) {
         return;
     }
     // The server ends a failed transaction's COMMIT as a rollback and calls it done.
-    if (sql == "COMMIT" && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
-        exec("ROLLBACK", {}, original);
+    const bool failed = sql == "COMMIT" && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    // The transaction stays open while the statement runs, so a line found down counts as lost; whatever
+    // the answer, it is over on the server afterwards.
+    try {
+        exec(failed ? "ROLLBACK" : sql, {}, original);
+    } catch (...) {
         transaction_ = false;
+        throw;
+    }
+    transaction_ = false;
+    if (failed)
         throw SqlError("Transakcja została przerwana przez błąd - zmiany nie zostały zapisane", original);
-    }
-    if (!control) {
-        statement(sql, original);
-        return;
-    }
-    if (sql == "COMMIT" || sql == "ROLLBACK") {
-        // Whatever the answer, the transaction is over on the server.
-        struct End {
-            bool& open;
-            ~End() { open = false; }
-        } end{transaction_};
-        exec(sql, {}, original);
-        return;
-    }
-    exec(sql, {}, original);
-    transaction_ = true;
 }
 
 namespace {

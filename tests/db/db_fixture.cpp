@@ -83,12 +83,6 @@ void allow_row_changes(TGlAdoCn_mod& cn, const std::string& table) {
     cn.execute_native("DROP TRIGGER IF EXISTS odmowa_" + table);
 }
 
-std::string table_names_sql() {
-    return testing_server_engine()
-               ? "SELECT tablename AS name FROM pg_tables WHERE schemaname = current_schema()"
-               : "SELECT name FROM sqlite_master WHERE type='table'";
-}
-
 std::string text_type(int width) {
     return testing_server_engine() ? "TEXT" : "TEXT(" + std::to_string(width) + ")";
 }

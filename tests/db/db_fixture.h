@@ -74,18 +74,11 @@ struct OldDatabase : EmptyDatabase {
     bool has_key(const char* t, const char* c) { return cn.table_schema(t)->find(c)->primary_key == 1; }
 };
 
-// Skips the test on the server engine, saying why: what it checks exists in the file only.
-#define ZLX_ONLY_IN_THE_FILE(why) \
-    if (::zlx::test::testing_server_engine()) GTEST_SKIP() << "only the SQLite file: " << (why)
-
 // Makes the database refuse every row change of the kind ("INSERT" or "UPDATE") on the table with the
 // message, as a locked or damaged table would; allow_row_changes undoes it.
 void refuse_row_changes(TGlAdoCn_mod& cn, const std::string& table, const std::string& kind,
                         const std::string& message);
 void allow_row_changes(TGlAdoCn_mod& cn, const std::string& table);
-
-// The catalog query that lists the database's tables (column "name").
-std::string table_names_sql();
 
 // The declared type a text column of the width reads back as: the file records widths, the server
 // keeps texts of any length.

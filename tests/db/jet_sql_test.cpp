@@ -446,7 +446,7 @@ TEST(JetSql, DateTimesBeforeTheEpochRoundTrip) {
 }
 
 TEST(JetSql, TheFileStaysReadableByTheStockTool) {
-    ZLX_ONLY_IN_THE_FILE("the stock sqlite3 tool");
+    if (testing_server_engine()) GTEST_SKIP() << "only the SQLite file: the stock sqlite3 tool";
     NewDatabase db;
     ASSERT_TRUE(db.ds.exec_sql(insert_transfer(1, "'1234,50'", "'2010-05-31'")));
     std::string command = "sqlite3 '" + db.cn.sciezka() +

@@ -64,7 +64,7 @@ std::string cell(const Row& row, std::size_t i, const ColumnSchema* c, bool serv
 
 ZawartoscBazy zawartosc_bazy(TGlAdoCn_mod& cn) {
     ZawartoscBazy out;
-    for (const std::string& table : tabele_bazy(cn)) {
+    for (const std::string& table : cn.table_names()) {
         const TableSchema schema = *cn.table_schema(table);
         auto rs = cn.query("SELECT * FROM [" + table + "]");
         std::vector<WierszBazy>& rows = out[lower(table)];

@@ -135,7 +135,7 @@ TEST(KopiaSerwer, ImportMdbToTheServerCopiesNothingThatIsNoCurrentDatabase) {
         EXPECT_NE(r.err.find("Na serwer nie skopiowano niczego"), std::string::npos) << r.err;
         RecordingMessages msgs;
         TGlAdoCn_mod cn(msgs, serwer.uri());
-        EXPECT_TRUE(tabele_bazy(cn).empty());
+        EXPECT_TRUE(cn.table_names().empty());
         for (const auto& f : std::filesystem::directory_iterator(folder.path()))
             EXPECT_EQ(f.path().string().find("zlecenix-import"), std::string::npos) << f.path();
     }

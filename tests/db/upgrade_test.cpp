@@ -58,9 +58,7 @@ TEST(Upgrade, AFileWithoutVersionTableRunsEveryStep) {
 std::map<std::string, std::vector<std::string>> tables_of_a_new_database() {
     NewDatabase fresh;
     std::map<std::string, std::vector<std::string>> out;
-    auto rs = fresh.ds.open_sql(table_names_sql());
-    for (; !rs->eof(); rs->next()) {
-        const std::string name = rs->text("name");
+    for (const std::string& name : fresh.cn.table_names()) {
         for (const ColumnSchema& c : fresh.cn.table_schema(name)->columns)
             out[lower_pl(name)].push_back(lower_pl(c.name));
     }
